@@ -1,0 +1,56 @@
+#include "engine/Window.h"
+
+#include <GL/glew.h>
+
+SDL_Window* MainWindow = nullptr;
+int WindowWidth = 1500;
+int WindowHeight = 843;
+float AspectRatio = 1500.0f / 843.0f;
+bool FullscreenFlag = false;
+
+namespace {
+SDL_GLContext Context = nullptr;
+FocusOverride Focus = FocusOverride::None;
+}  // namespace
+
+void InitWindow(int height) {
+  WindowWidth = 1500;
+  WindowHeight = height;
+  SDL_Init(SDL_INIT_VIDEO | SDL_INIT_HAPTIC | SDL_INIT_GAMECONTROLLER);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  AspectRatio = 1500.0f / static_cast<float>(height);
+  const int width = static_cast<int>(static_cast<float>(height) * AspectRatio);
+  MainWindow = SDL_CreateWindow("Tessaryn", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
+                                height, SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_OPENGL);
+  FullscreenFlag = true;
+  Context = SDL_GL_CreateContext(MainWindow);
+  SDL_ShowCursor(SDL_DISABLE);
+  glewExperimental = GL_TRUE;
+  glewInit();
+  glGetError();
+  glViewport(0, 0, width, height);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void DestroyWindow() {
+  if (Context != nullptr) SDL_GL_DeleteContext(Context);
+  Context = nullptr;
+  if (MainWindow != nullptr) SDL_DestroyWindow(MainWindow);
+  MainWindow = nullptr;
+}
+
+void SwapWindow() {
+  if (MainWindow != nullptr) SDL_GL_SwapWindow(MainWindow);
+}
+
+bool WindowHasInputFocus() {
+  if (Focus != FocusOverride::None) return Focus == FocusOverride::Focused;
+  return MainWindow != nullptr && (SDL_GetWindowFlags(MainWindow) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+void SetFocusOverride(FocusOverride mode) { Focus = mode; }

@@ -1,0 +1,7 @@
+#include "engine/audio/SoundRegistry.h"
+
+// No sounds exist yet.
+namespace SoundRegistry {
+void Update() {}
+void StopAll() {}
+}  // namespace SoundRegistry

@@ -1,0 +1,3 @@
+#include "game/Door.h"
+
+int DoorIdCounter = 0;

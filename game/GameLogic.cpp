@@ -1,0 +1,10 @@
+#include "game/GameLogic.h"
+
+#include "engine/GameState.h"
+
+namespace GameLogic {
+// Until the quit dialog exists, closing the window quits.
+void ShowQuitDialog() { RequestedGameState = GameState::Quit; }
+// There is no music yet.
+void EnsureMusicPlaying(const std::string&) {}
+}  // namespace GameLogic

@@ -1,0 +1,3 @@
+#include "game/Switch.h"
+
+int SwitchIdCounter = 0;

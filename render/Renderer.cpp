@@ -1,0 +1,10 @@
+#include "render/Renderer.h"
+
+// The renderer is not built yet: nothing is drawn.
+void InitRenderer() {}
+void ShutdownRenderer() {}
+void ResizeSpriteVertexArray() {}
+void BeginRenderFrame() {}
+void SortDrawList() {}
+void BuildSpriteBatches() {}
+void RenderLayer(int) {}

@@ -1,0 +1,12 @@
+// The batched sprite renderer: per-frame draw lists, depth sort, batches and the layer passes.
+#pragma once
+
+void InitRenderer();
+void ShutdownRenderer();
+void ResizeSpriteVertexArray();
+// Empties the per-frame lists.
+void BeginRenderFrame();
+void SortDrawList();
+void BuildSpriteBatches();
+// Draws one world layer (2 corrupted, 4 pure).
+void RenderLayer(int layerMask);

@@ -1,0 +1,85 @@
+// Shared fixtures: a temporary data tree with bin/ as the working directory, a scripted clock,
+// standard-output capture, and an engine driven frame by frame in a real window under Xvfb.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Component.h"
+
+// A fresh folder with bin/ and the data folders beside it; the working directory is its bin/ for
+// the fixture's lifetime. Folders of the repository can be linked in by name ("shaders", "art").
+class DataTree {
+ public:
+  explicit DataTree(const std::vector<std::string>& linkedFromRepository = {});
+  ~DataTree();
+  DataTree(const DataTree&) = delete;
+  DataTree& operator=(const DataTree&) = delete;
+
+  // Writes a file relative to the tree's root ("levels/x.lvl").
+  void Write(const std::string& relativePath, const std::string& text) const;
+  std::string Read(const std::string& relativePath) const;
+  bool Exists(const std::string& relativePath) const;
+  const std::string& Root() const { return mRoot; }
+
+ private:
+  std::string mRoot;
+  std::string mPreviousDirectory;
+};
+
+// The path of a file or folder of the repository.
+std::string RepositoryPath(const std::string& relative);
+
+// A clock a test moves by hand; installed with SetTickSource(&ScriptedTicks).
+extern uint32_t ScriptedTickValue;
+uint32_t ScriptedTicks();
+
+// Runs `body` with standard output captured and returns what it printed.
+template <typename F>
+std::string CaptureOutput(F body) {
+  testing::internal::CaptureStdout();
+  body();
+  return testing::internal::GetCapturedStdout();
+}
+
+// Counts the lines of a text.
+int CountLines(const std::string& text);
+
+// The window, InitEngine, frames on the scripted clock, and ShutdownEngine at the end.
+class EngineHarness {
+ public:
+  // Starts at `startMs` on the scripted clock; each Frame() advances it by `frameMs`.
+  explicit EngineHarness(uint32_t startMs = 1000, uint32_t frameMs = 16);
+  ~EngineHarness();
+  void Frame();
+  void Frames(int count);
+
+ private:
+  uint32_t mFrameMs;
+};
+
+// A component for tests: takes any type id, registers nothing, and records its calls in a log.
+class ProbeComponent : public Component {
+ public:
+  explicit ProbeComponent(int typeId, std::vector<std::string>* log = nullptr)
+      : Component(typeId, "Probe" + std::to_string(typeId)), mLog(log) {
+    AddProperty("mValue", mValue);
+    AddProperty("mLabel", mLabel);
+  }
+  void Update() override { Note("update"); }
+  void Draw() override { Note("draw"); }
+  void Initialize() override { Note("init"); }
+  Component* Clone() override { return new ProbeComponent(*this); }
+  ~ProbeComponent() override { Note("delete"); }
+
+  float mValue = 0.0f;
+  std::string mLabel;
+  std::vector<std::string>* mLog;
+
+ private:
+  void Note(const char* what) {
+    if (mLog != nullptr) mLog->push_back(std::string(what) + " " + std::to_string(mTypeId));
+  }
+};
