@@ -7,19 +7,22 @@ root=$PWD
 ./scripts/deps.sh
 
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARYN_SANITIZE=ON -DTESSARYN_TESTS=ON >/dev/null
-cmake --build build/test -j"$(nproc)"
+cmake --build build/test -j"${TESSARYN_BUILD_JOBS:-$(nproc)}"
 
 xvfb_pid=
-cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true; }
+workdir=$(mktemp -d)
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$workdir"
+}
 trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }
-  done
-  Xvfb "$display" -screen 0 1500x843x24 -nolisten tcp >/dev/null 2>&1 &
+  # Xvfb picks a free display itself and writes its number.
+  Xvfb -displayfd 3 -screen 0 1500x843x24 -nolisten tcp 3>"$workdir/display" >/dev/null 2>&1 &
   xvfb_pid=$!
-  export DISPLAY=$display
-  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+  for _ in $(seq 100); do [ -s "$workdir/display" ] && break; sleep 0.1; done
+  [ -s "$workdir/display" ] || { echo "test.sh: Xvfb did not start"; exit 1; }
+  export DISPLAY=:$(head -n1 "$workdir/display")
 fi
 
 export SDL_AUDIODRIVER=dummy
@@ -28,4 +31,4 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0
 
 cd build/test
-ctest -j"$(nproc)" --output-on-failure --timeout 300
+ctest -j"${TESSARYN_TEST_JOBS:-$(nproc)}" --output-on-failure --timeout 300

@@ -8,3 +8,9 @@ bool MenuInputArmed = false;
 std::string MenuSpace = "game";
 std::string QuitYesAction = "Quit";
 std::string QuitNoAction = "Resume";
+
+bool SfxEnabled = true;
+bool MusicEnabled = true;
+float MasterVolume = 1.0f;
+bool Rumble1Enabled = true;
+bool Rumble2Enabled = true;
