@@ -523,7 +523,7 @@ TEST_F(InputControllers, WithoutControllersNothingIsSentAndRumbleDoesNothing) {
   EXPECT_TRUE(Input::Haptics.empty());
 }
 
-TEST_F(InputControllers, AnUnpluggedControllerIsClosedWithItsHapticDevice) {
+TEST_F(InputControllers, AnUnpluggedControllerIsClosedAndItsSlotKeepsNoHapticDevice) {
   VirtualPad a, b, c;
   Input::PollEvents();
   ASSERT_EQ(Input::Controllers.size(), 2u);
