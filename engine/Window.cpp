@@ -11,6 +11,16 @@ bool FullscreenFlag = false;
 namespace {
 SDL_GLContext Context = nullptr;
 FocusOverride Focus = FocusOverride::None;
+
+// The icon's white pixels are transparent. The icon file is optional: without it the window keeps
+// the system's default icon.
+void SetWindowIcon() {
+  SDL_Surface* icon = SDL_LoadBMP("../art/OrvaneIcon.bmp");
+  if (icon == nullptr) return;
+  SDL_SetColorKey(icon, SDL_TRUE, SDL_MapRGBA(icon->format, 255, 255, 255, 255));
+  SDL_SetWindowIcon(MainWindow, icon);
+  SDL_FreeSurface(icon);
+}
 }  // namespace
 
 void InitWindow(int height) {
@@ -29,12 +39,21 @@ void InitWindow(int height) {
   FullscreenFlag = true;
   Context = SDL_GL_CreateContext(MainWindow);
   SDL_ShowCursor(SDL_DISABLE);
+  SetWindowIcon();
   glewExperimental = GL_TRUE;
   glewInit();
   glGetError();
   glViewport(0, 0, width, height);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void OnWindowResized(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  WindowWidth = width;
+  WindowHeight = height;
+  AspectRatio = static_cast<float>(width) / static_cast<float>(height);
+  glViewport(0, 0, width, height);
 }
 
 void DestroyWindow() {

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
+#include "engine/Entity.h"
 #include "engine/EventBus.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameState.h"
@@ -87,6 +89,122 @@ void EngineHarness::Frame() {
 
 void EngineHarness::Frames(int count) {
   for (int i = 0; i < count; ++i) Frame();
+}
+
+namespace {
+std::map<Entity*, std::vector<std::string>*>& RecorderLines() {
+  static std::map<Entity*, std::vector<std::string>*> lines;
+  return lines;
+}
+
+std::string Number(float value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
+}
+}  // namespace
+
+EventRecorder::EventRecorder(const std::vector<int>& types) : mListener(new Entity()) {
+  mListener->SetName("EventRecorder");
+  RecorderLines()[mListener] = &mLines;
+  for (int type : types) Subscribe(type, &EventRecorder::Record, mListener);
+}
+
+EventRecorder::~EventRecorder() {
+  RecorderLines().erase(mListener);
+  delete mListener;  // the entity's destructor drops its subscriptions
+}
+
+void EventRecorder::Record(Event* event, Entity* listener) {
+  auto found = RecorderLines().find(listener);
+  if (found != RecorderLines().end()) found->second->push_back(DescribeEvent(*event));
+}
+
+std::vector<std::string> EventRecorder::Take() {
+  std::vector<std::string> lines;
+  lines.swap(mLines);
+  return lines;
+}
+
+std::vector<std::string> EventRecorder::Take(const std::vector<std::string>& prefixes) {
+  std::vector<std::string> kept;
+  for (const std::string& line : Take())
+    for (const std::string& prefix : prefixes)
+      if (line.compare(0, prefix.size(), prefix) == 0) {
+        kept.push_back(line);
+        break;
+      }
+  return kept;
+}
+
+namespace {
+template <typename T>
+std::string OneNumber(const char* name, const Event& event) {
+  return std::string(name) + " " + std::to_string(static_cast<const T&>(event).mValue);
+}
+template <typename T>
+std::string TwoFloats(const char* name, const Event& event) {
+  const T& e = static_cast<const T&>(event);
+  return std::string(name) + " " + Number(e.mX) + " " + Number(e.mY);
+}
+template <typename T>
+std::string NumberAndPlayer(const char* name, const Event& event) {
+  const T& e = static_cast<const T&>(event);
+  return std::string(name) + " " + std::to_string(e.mValue) + " player " + std::to_string(e.mPlayer);
+}
+template <typename T>
+std::string Stick(const char* name, const Event& event) {
+  const T& e = static_cast<const T&>(event);
+  return std::string(name) + " " + Number(e.mX) + " " + Number(e.mY) + " player " + std::to_string(e.mPlayer);
+}
+}  // namespace
+
+std::string DescribeEvent(const Event& event) {
+  switch (event.mType) {
+    case EventType::KeyEvent: return OneNumber<KeyEvent>("KeyEvent", event);
+    case EventType::KeyDownEvent: return OneNumber<KeyDownEvent>("KeyDownEvent", event);
+    case EventType::KeyUpEvent: return OneNumber<KeyUpEvent>("KeyUpEvent", event);
+    case EventType::KeyReleasedEvent: return OneNumber<KeyReleasedEvent>("KeyReleasedEvent", event);
+    case EventType::KeyPressedEvent: {
+      const auto& e = static_cast<const KeyPressedEvent&>(event);
+      return std::string("KeyPressedEvent ") + (e.mVocabulary == KeyVocabulary::KeyCode ? "keycode " : "scancode ") +
+             std::to_string(e.mValue);
+    }
+    case EventType::MouseEvent: {
+      const auto& e = static_cast<const MouseEvent&>(event);
+      return "MouseEvent " + std::to_string(e.mX) + " " + std::to_string(e.mY);
+    }
+    case EventType::MouseWheelScrolledEvent:
+      return OneNumber<MouseWheelScrolledEvent>("MouseWheelScrolledEvent", event);
+    case EventType::LeftMouseButtonPressedEvent:
+      return TwoFloats<LeftMouseButtonPressedEvent>("LeftMouseButtonPressedEvent", event);
+    case EventType::LeftMouseButtonDownEvent:
+      return TwoFloats<LeftMouseButtonDownEvent>("LeftMouseButtonDownEvent", event);
+    case EventType::LeftMouseButtonReleasedEvent:
+      return TwoFloats<LeftMouseButtonReleasedEvent>("LeftMouseButtonReleasedEvent", event);
+    case EventType::RightMouseButtonPressedEvent:
+      return TwoFloats<RightMouseButtonPressedEvent>("RightMouseButtonPressedEvent", event);
+    case EventType::RightMouseButtonDownEvent:
+      return TwoFloats<RightMouseButtonDownEvent>("RightMouseButtonDownEvent", event);
+    case EventType::RightMouseButtonReleasedEvent:
+      return TwoFloats<RightMouseButtonReleasedEvent>("RightMouseButtonReleasedEvent", event);
+    case EventType::LeftJoystickEvent: return Stick<LeftJoystickEvent>("LeftJoystickEvent", event);
+    case EventType::RightJoystickEvent: return Stick<RightJoystickEvent>("RightJoystickEvent", event);
+    case EventType::ButtonDownEvent: return NumberAndPlayer<ButtonDownEvent>("ButtonDownEvent", event);
+    case EventType::ButtonPressedEvent: return NumberAndPlayer<ButtonPressedEvent>("ButtonPressedEvent", event);
+    case EventType::ButtonReleasedEvent: return NumberAndPlayer<ButtonReleasedEvent>("ButtonReleasedEvent", event);
+    case EventType::ButtonUpEvent: return NumberAndPlayer<ButtonUpEvent>("ButtonUpEvent", event);
+    case EventType::LeftTriggerDownEvent:
+      return NumberAndPlayer<LeftTriggerDownEvent>("LeftTriggerDownEvent", event);
+    case EventType::LeftTriggerReleasedEvent:
+      return NumberAndPlayer<LeftTriggerReleasedEvent>("LeftTriggerReleasedEvent", event);
+    case EventType::RightTriggerDownEvent:
+      return NumberAndPlayer<RightTriggerDownEvent>("RightTriggerDownEvent", event);
+    case EventType::RightTriggerReleasedEvent:
+      return NumberAndPlayer<RightTriggerReleasedEvent>("RightTriggerReleasedEvent", event);
+    default:
+      return "Event " + std::to_string(event.mType);
+  }
 }
 
 // Each test runs in a process of its own; what a test leaves in the process-wide registries is

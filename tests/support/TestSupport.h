@@ -9,6 +9,9 @@
 
 #include "engine/Component.h"
 
+class Entity;
+struct Event;
+
 // A fresh folder with bin/ and the data folders beside it; the working directory is its bin/ for
 // the fixture's lifetime. Folders of the repository can be linked in by name ("shaders", "art").
 class DataTree {
@@ -59,6 +62,30 @@ class EngineHarness {
  private:
   uint32_t mFrameMs;
 };
+
+// Records every event of the given types, in delivery order, as one line of text each: the class
+// name and the payload ("KeyPressedEvent scancode 27", "LeftJoystickEvent 1 0 player 2"). Its
+// listener is an entity in no space, so it hears events whichever spaces play.
+class EventRecorder {
+ public:
+  explicit EventRecorder(const std::vector<int>& types);
+  ~EventRecorder();
+  EventRecorder(const EventRecorder&) = delete;
+  EventRecorder& operator=(const EventRecorder&) = delete;
+
+  // The lines recorded since the last Take, which empties the record.
+  std::vector<std::string> Take();
+  // The same, keeping only lines that begin with one of the prefixes.
+  std::vector<std::string> Take(const std::vector<std::string>& prefixes);
+
+ private:
+  static void Record(Event* event, Entity* listener);
+  Entity* mListener;
+  std::vector<std::string> mLines;
+};
+
+// The text EventRecorder records for an event.
+std::string DescribeEvent(const Event& event);
 
 // A component for tests: takes any type id, registers nothing, and records its calls in a log.
 class ProbeComponent : public Component {
