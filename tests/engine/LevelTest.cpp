@@ -104,7 +104,9 @@ TEST_F(LevelFiles, ASavedLevelLoadsBackAndSavesToTheSameBytes) {
   LoadLevel("temple");
   // Spaces come in key order, entities in file order; the marker's null is skipped.
   EXPECT_EQ(Contents(), (std::vector<std::string>{"game: hero(100,200) hero(-5,7)", "pause:", "ui: hero(3,4)"}));
-  const Transform* t = FindEntity("hero", "game")->Get<Transform>();
+  Entity* hero = FindEntity("hero", "game");
+  EXPECT_NE(hero->GetSlot(Watcher::TypeId), nullptr) << "the archetype's other components come along";
+  const Transform* t = hero->Get<Transform>();
   EXPECT_EQ(t->mScale, Vec2(101, 202));
   EXPECT_EQ(t->mRotation, -100.0f);
   EXPECT_TRUE(t->mDirty);
