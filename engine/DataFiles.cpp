@@ -29,9 +29,8 @@ bool WriteFileAtomically(const std::string& path, const std::string& text) {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out.is_open()) return false;
     out << text;
-    out.flush();
-    if (!out.good()) {
-      out.close();
+    out.close();  // a full disk may only show when the last block is written
+    if (out.fail()) {
       std::remove(temporary.c_str());
       return false;
     }

@@ -18,88 +18,96 @@
 // delivered on that thread: one recursive lock serialises all access without changing the order.
 namespace {
 struct Subscription {
-  Entity* listener;
+  Entity* listener;  // null once erased
   EventCallback handler;
 };
 
-std::recursive_mutex& RegistryLock() {
-  static std::recursive_mutex lock;
-  return lock;
-}
-std::map<int, std::vector<Subscription>>& Registry() {
-  static std::map<int, std::vector<Subscription>> registry;
-  return registry;
-}
-int DeliveryDepth = 0;
-bool NeedsCompaction = false;
+// The process-wide EventRegistry: every subscription, grouped by event type.
+struct EventRegistry {
+  std::recursive_mutex lock;
+  std::map<int, std::vector<Subscription>> byType;
+  int deliveryDepth = 0;  // deliveries in progress (nested ones included)
+  bool needsCompaction = false;
 
-void CompactIfIdle() {
-  if (DeliveryDepth != 0 || !NeedsCompaction) return;
-  for (auto& entry : Registry()) {
-    std::vector<Subscription>& list = entry.second;
-    std::vector<Subscription> kept;
-    for (const Subscription& s : list)
-      if (s.listener != nullptr) kept.push_back(s);
-    list.swap(kept);
+  // Drops erased entries, but never while a delivery walks the lists.
+  void CompactIfIdle() {
+    if (deliveryDepth != 0 || !needsCompaction) return;
+    for (auto& entry : byType) {
+      std::vector<Subscription>& list = entry.second;
+      std::vector<Subscription> kept;
+      for (const Subscription& s : list)
+        if (s.listener != nullptr) kept.push_back(s);
+      list.swap(kept);
+    }
+    needsCompaction = false;
   }
-  NeedsCompaction = false;
+};
+
+EventRegistry& GetEventRegistry() {
+  static EventRegistry registry;
+  return registry;
 }
 }  // namespace
 
 Entity* Reaper = nullptr;
 
 void Subscribe(int type, EventCallback handler, Entity* listener) {
-  std::lock_guard<std::recursive_mutex> guard(RegistryLock());
-  Registry()[type].push_back(Subscription{listener, handler});
+  EventRegistry& registry = GetEventRegistry();
+  std::lock_guard<std::recursive_mutex> guard(registry.lock);
+  registry.byType[type].push_back(Subscription{listener, handler});
 }
 
 void BroadcastEvent(Event* event) {
+  EventRegistry& registry = GetEventRegistry();
   {
-    std::lock_guard<std::recursive_mutex> guard(RegistryLock());
-    auto found = Registry().find(event->mType);
-    if (found != Registry().end()) {
-      ++DeliveryDepth;
+    std::lock_guard<std::recursive_mutex> guard(registry.lock);
+    auto found = registry.byType.find(event->mType);
+    if (found != registry.byType.end()) {
+      ++registry.deliveryDepth;
       // Subscriptions made during this delivery do not receive this event.
       const size_t count = found->second.size();
       for (size_t i = 0; i < count; ++i) {
-        // Re-read the entry each time: a handler may have erased it or grown the vector.
-        const Subscription s = Registry()[event->mType][i];
+        // Read the entry afresh each time: a handler may have erased it or grown the list.
+        const Subscription s = found->second[i];
         if (s.listener == nullptr || s.listener->mDestroy) continue;
         const bool deliver = s.listener->mSpace == nullptr || s.listener->mSpace->mPlaying ||
                              s.listener->mName == "gameEntity";
         if (deliver) s.handler(event, s.listener);
       }
-      --DeliveryDepth;
-      CompactIfIdle();
+      --registry.deliveryDepth;
+      registry.CompactIfIdle();
     }
   }
   delete event;
 }
 
 void EraseListener(Entity* entity) {
-  std::lock_guard<std::recursive_mutex> guard(RegistryLock());
-  for (auto& entry : Registry())
+  EventRegistry& registry = GetEventRegistry();
+  std::lock_guard<std::recursive_mutex> guard(registry.lock);
+  for (auto& entry : registry.byType)
     for (Subscription& s : entry.second)
       if (s.listener == entity) {
         s.listener = nullptr;
-        NeedsCompaction = true;
+        registry.needsCompaction = true;
       }
-  CompactIfIdle();
+  registry.CompactIfIdle();
 }
 
 void ClearEventRegistry() {
-  std::lock_guard<std::recursive_mutex> guard(RegistryLock());
-  for (auto& entry : Registry())
+  EventRegistry& registry = GetEventRegistry();
+  std::lock_guard<std::recursive_mutex> guard(registry.lock);
+  for (auto& entry : registry.byType)
     for (Subscription& s : entry.second) s.listener = nullptr;
-  NeedsCompaction = true;
-  CompactIfIdle();
+  registry.needsCompaction = true;
+  registry.CompactIfIdle();
 }
 
 int CountListeners(int type) {
-  std::lock_guard<std::recursive_mutex> guard(RegistryLock());
+  EventRegistry& registry = GetEventRegistry();
+  std::lock_guard<std::recursive_mutex> guard(registry.lock);
   int n = 0;
-  auto found = Registry().find(type);
-  if (found != Registry().end())
+  auto found = registry.byType.find(type);
+  if (found != registry.byType.end())
     for (const Subscription& s : found->second) n += s.listener != nullptr;
   return n;
 }

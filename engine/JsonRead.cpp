@@ -69,17 +69,39 @@ bool JsonIsNumberArray(const Json::Value& source, const std::string& key, unsign
   return true;
 }
 
+namespace {
+// The parser reports each error on two indented lines; a diagnostic is one line.
+std::string OnOneLine(const std::string& text) {
+  std::string line;
+  bool space = false;
+  for (char c : text) {
+    if (c == '\n' || c == '\r' || c == '\t' || c == ' ') {
+      space = !line.empty();
+      continue;
+    }
+    if (space) line += ' ';
+    space = false;
+    line += c;
+  }
+  return line;
+}
+}  // namespace
+
 bool ParseJson(const std::string& text, Json::Value& root, std::string& errors) {
   Json::CharReaderBuilder builder;
   builder["collectComments"] = false;
   std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   root = Json::Value();
+  bool parsed = false;
   try {
-    return reader->parse(text.data(), text.data() + text.size(), &root, &errors);
+    parsed = reader->parse(text.data(), text.data() + text.size(), &root, &errors);
   } catch (const std::exception& e) {  // nesting too deep and the like
     errors = e.what();
-    return false;
+    parsed = false;
   }
+  if (!parsed) root = Json::Value();
+  errors = OnOneLine(errors);
+  return parsed;
 }
 
 std::string WriteStyledJson(const Json::Value& root) {

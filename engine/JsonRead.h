@@ -18,7 +18,8 @@ std::string JsonToString(const Json::Value& v);
 bool JsonToBool(const Json::Value& v);
 // Whether source[key] is an array of at least `count` numbers.
 bool JsonIsNumberArray(const Json::Value& source, const std::string& key, unsigned count);
-// Parses text (comments not collected); false with the parser's messages on an error.
+// Parses text (comments not collected); false with the parser's messages, on one line, on an
+// error (the root is then null).
 bool ParseJson(const std::string& text, Json::Value& root, std::string& errors);
 // The styled writer's text of a value.
 std::string WriteStyledJson(const Json::Value& root);

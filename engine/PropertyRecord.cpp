@@ -16,8 +16,10 @@
 #include "render/Texture.h"
 
 namespace {
-// One 8-bit character after "Element" tells the elements of a list apart.
-constexpr int kMaxListElements = 255;
+// One character after "Element" (code index + 1) tells the elements of a list apart. The styled
+// writer keeps only codes below 128 (a higher byte is not UTF-8 and comes back as U+FFFD, so all
+// those keys would collide): a list holds at most 127 elements in a file.
+constexpr int kMaxListElements = 127;
 
 std::string ElementKey(int index) { return std::string("Element") + static_cast<char>(index + 1); }
 

@@ -58,21 +58,19 @@ void Transform::Serialize(SerialNode& node) {
 }
 
 void Transform::Deserialize(SerialNode& node) {
-  // A value that is not an array of numbers keeps what the transform held, with one line.
-  struct Field {
-    const char* key;
-    unsigned count;
-  };
-  const Field fields[] = {{"Position", 2}, {"Scale", 2}, {"Rotation", 1}};
-  bool ok[3];
-  for (int i = 0; i < 3; ++i) {
-    ok[i] = JsonIsNumberArray(node.value, fields[i].key, fields[i].count);
-    if (!ok[i])
-      std::cout << "Transform: \"" << fields[i].key << "\" is not an array of " << fields[i].count
-                << (fields[i].count == 1 ? " number" : " numbers") << "; it keeps its value" << std::endl;
+  // A value that is not an array of numbers keeps what the transform held; one line names them all.
+  const bool position = JsonIsNumberArray(node.value, "Position", 2);
+  const bool scale = JsonIsNumberArray(node.value, "Scale", 2);
+  const bool rotation = JsonIsNumberArray(node.value, "Rotation", 1);
+  if (position) mPosition = node.ReadVec2("Position");
+  if (scale) mScale = node.ReadVec2("Scale");
+  if (rotation) mRotation = node.ReadFloat("Rotation");
+  if (!position || !scale || !rotation) {
+    std::string line = "Transform:";
+    if (!position) line += " \"Position\" is not an array of 2 numbers;";
+    if (!scale) line += " \"Scale\" is not an array of 2 numbers;";
+    if (!rotation) line += " \"Rotation\" is not an array of 1 number;";
+    std::cout << line << " kept as it was" << std::endl;
   }
-  if (ok[0]) mPosition = node.ReadVec2("Position");
-  if (ok[1]) mScale = node.ReadVec2("Scale");
-  if (ok[2]) mRotation = node.ReadFloat("Rotation");
   mDirty = true;
 }

@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/PropertyTypes.h"
+#include "render/Animation.h"
+#include "render/Texture.h"
 
 class Entity;
 struct Event;
@@ -109,4 +113,44 @@ class ProbeComponent : public Component {
   void Note(const char* what) {
     if (mLog != nullptr) mLog->push_back(std::string(what) + " " + std::to_string(mTypeId));
   }
+};
+
+// A component with one property of every type the generic writer and reader know, in their order
+// of dispatch, plus one of a type they skip. Not registered: a test that builds it by name
+// registers it with RegisterComponentFactory<AllPropertiesComponent>(AllPropertiesComponent::Name).
+class AllPropertiesComponent : public Component {
+ public:
+  static constexpr int TypeId = 75;
+  static constexpr const char* Name = "AllProperties";
+  AllPropertiesComponent() : Component(TypeId, Name) {
+    AddProperty("mVec2", mVec2);
+    AddProperty("mVec3", mVec3);
+    AddProperty("mFloat", mFloat);
+    AddProperty("mInt", mInt);
+    AddProperty("mString", mString);
+    AddProperty("mBool", mBool);
+    AddProperty("mTexture", mTexture);
+    AddProperty("mColor", mColor);
+    AddProperty("mAnimation", mAnimation);
+    AddProperty("mSound", mSound);
+    AddProperty("mList", mList);
+    AddProperty("mLayer", mLayer);
+    AddProperty("mSkipped", mSkipped);
+  }
+  void Update() override {}
+  Component* Clone() override { return new AllPropertiesComponent(*this); }
+
+  Vec2 mVec2;
+  Vec3 mVec3;
+  float mFloat = 0.0f;
+  int mInt = 0;
+  std::string mString;
+  bool mBool = false;
+  Texture2D mTexture;
+  Color mColor;
+  Animation mAnimation;
+  SoundName mSound;
+  std::vector<int> mList;
+  LayerType mLayer;
+  double mSkipped = 0.0;  // a type without a rule: neither written nor read
 };
