@@ -97,12 +97,15 @@ void SquareCollider::Update() {
   }
   mCenter = transform->mPosition + mOffset;
   PlaceCorners();
-  // The box turns about its own centre.
-  Mat3 turn;
-  turn.Translate(Vec2(-mCenter.x, -mCenter.y));
-  turn.Rotate(transform->mRotation);
-  turn.Translate(mCenter);
-  for (Vec2& corner : mCorners) corner = turn.TransformPoint(corner);
+  // The box turns about its own centre. Turning by exactly 0 leaves every corner where it is, bit
+  // for bit, so the pass skips the matrix for the many boxes that never turn.
+  if (transform->mRotation != 0.0f) {
+    Mat3 turn;
+    turn.Translate(Vec2(-mCenter.x, -mCenter.y));
+    turn.Rotate(transform->mRotation);
+    turn.Translate(mCenter);
+    for (Vec2& corner : mCorners) corner = turn.TransformPoint(corner);
+  }
   ComputeNormals();
 }
 
