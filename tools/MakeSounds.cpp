@@ -183,9 +183,10 @@ Buffer Thud(double seconds, double f0, double f1, double noise) {
 }
 
 struct Event {
-  std::string path;    // event path
+  std::string path;      // event path
   std::string manifest;  // the bank line's words after the path
   std::function<Buffer()> make;
+  double peak = 0.8;     // music and cutscene sounds lie lower, so effects over them do not clip
 };
 
 std::vector<Event> Effects() {
@@ -444,7 +445,7 @@ std::vector<Event> Music() {
   };
   std::vector<Event> events;
   for (const Song& song : songs)
-    events.push_back({"event:/Music/" + song.name, song.manifest, [song] { return Compose(song); }});
+    events.push_back({"event:/Music/" + song.name, song.manifest, [song] { return Compose(song); }, 0.45});
   return events;
 }
 
@@ -462,7 +463,8 @@ std::vector<Event> Cutscenes() {
                           Tone(b, 0.0, 3.0, v);
                         }
                         return b;
-                      }});
+                      },
+                      0.6});
   }
   return events;
 }
@@ -500,7 +502,7 @@ int main(int argc, char** argv) {
   for (const Event& e : events) {
     NoiseState = 12345u;  // each sound on its own, whatever the order
     Buffer sound = e.make();
-    Normalise(sound, 0.8);
+    Normalise(sound, e.peak);
     const std::string file = folder + "/" + e.path.substr(7) + ".wav";
     if (!WriteWave(file, sound)) {
       std::cout << "MakeSounds: cannot write " << file << std::endl;
