@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/GameState.h"
 #include "engine/Level.h"
 #include "engine/PropertyTypes.h"
 #include "engine/Space.h"
@@ -262,4 +263,20 @@ TEST_F(SoundRegistryTest, TrackFadesPrintTheirStepsAndLeaveAZeroAlone) {
   EXPECT_EQ(CaptureOutput([] { SoundRegistry::ScaleTrackVolume(0.5f); }), "current: 0.5out of 1 \n")
       << "in the main menu only the tether is scaled";
   EXPECT_EQ(Track->GetVolume(), 0.25f);
+}
+
+TEST(SoundInTheFrameLoop, OneShotsNeverStartedGoAfterAFrameAndALevelChangeStopsEverySound) {
+  DataTree tree({"media"});
+  EngineHarness engine;
+  ASSERT_NE(AudioSystem::System, nullptr);
+  unsigned id = 0;
+  SoundRegistry::CreateSound("event:/SFX/Dash", &id);
+  Sound* tether = SoundRegistry::CreateSound("event:/SFX/TetherWarning");
+  tether->Play();
+  engine.Frame();
+  EXPECT_EQ(SoundRegistry::GetSound(id), nullptr);
+  EXPECT_EQ(SoundRegistry::FindNamedSound("event:/SFX/TetherWarning"), tether);
+  RequestLevelChange("BootLevel");
+  engine.Frame();
+  EXPECT_EQ(SoundRegistry::FindNamedSound("event:/SFX/TetherWarning"), nullptr);
 }
