@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/audio/SoundRegistry.h"
+
 float SfxVolume = 0.0f;
 float MusicVolume = 0.0f;
 float CutsceneVolume = 0.0f;
@@ -97,6 +99,8 @@ void Update() {
 
 void Shutdown() {
   if (System == nullptr) return;
+  // StopAll keeps the throne room's music when the run ends there; it goes now with the rest.
+  SoundRegistry::DeleteAll();
   for (auto& entry : EventDescriptions) CheckResult(entry.second->ReleaseAllInstances());
   int count = 0;
   CheckResult(System->GetBankCount(&count));

@@ -41,6 +41,15 @@ bool IsOneShotEvent(const std::string& path) {
   return oneshot;
 }
 
+template <typename Map>
+void StopAndDelete(Map& sounds) {
+  for (auto& entry : sounds) {
+    entry.second->Stop();
+    delete entry.second;
+  }
+  sounds.clear();
+}
+
 void PrintScale(float factor, float applied) {
   std::cout << "current: " << factor * applied << "out of " << applied << " \n";
 }
@@ -115,11 +124,7 @@ void Update() {
 }
 
 void StopAll() {
-  for (auto& entry : OneShotSounds) {
-    entry.second->Stop();
-    delete entry.second;
-  }
-  OneShotSounds.clear();
+  StopAndDelete(OneShotSounds);
 
   const SoundName* ending = CurrentLevel->mName == "throneroom_1" ? EndingTrackName() : nullptr;
   for (auto it = NamedSounds.begin(); it != NamedSounds.end();) {
@@ -131,6 +136,11 @@ void StopAll() {
     delete it->second;
     it = NamedSounds.erase(it);
   }
+}
+
+void DeleteAll() {
+  StopAndDelete(OneShotSounds);
+  StopAndDelete(NamedSounds);
 }
 
 void SetTrackVolume(float volume) {

@@ -30,6 +30,9 @@ Sound* GetSound(unsigned id);
 void Update();
 // Stops and deletes every sound; entering "throneroom_1" keeps the GameLogic's ending track.
 void StopAll();
+// Stops and deletes every sound left, the one carried into "throneroom_1" included (the audio
+// system's shutdown, so that no sound outlives its instance).
+void DeleteAll();
 // The level music's volume, for fades (and the tether sound's, while it plays and is not muted).
 void SetTrackVolume(float volume);
 // The level music at a share of the volume it was made with (and the tether sound likewise).

@@ -280,3 +280,19 @@ TEST(SoundInTheFrameLoop, OneShotsNeverStartedGoAfterAFrameAndALevelChangeStopsE
   engine.Frame();
   EXPECT_EQ(SoundRegistry::FindNamedSound("event:/SFX/TetherWarning"), nullptr);
 }
+
+TEST(SoundShutdown, TheMusicCarriedIntoTheThroneRoomGoesWithTheAudioSystem) {
+  DataTree tree;
+  WriteTestMedia(tree, {{"event:/Music/Ending", "loop", TestWave(100, 48000, 0.5f)}});
+  const SoundName ending("event:/Music/Ending");
+  static const SoundName* name = &ending;
+  {
+    AudioHarness audio;
+    SoundRegistry::SetSources({nullptr, [] { return name; }, nullptr});
+    SoundRegistry::CreateSound("event:/Music/Ending")->Play();
+    CurrentLevel->mName = "throneroom_1";
+    SoundRegistry::StopAll();
+    EXPECT_EQ(SoundRegistry::NamedSounds.size(), 1u);
+  }  // the harness's StopAll keeps it again; the shutdown takes it
+  EXPECT_TRUE(SoundRegistry::NamedSounds.empty());
+}
