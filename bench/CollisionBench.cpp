@@ -5,6 +5,8 @@
 #include <box2d/b2_dynamic_tree.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
