@@ -7,4 +7,6 @@ namespace GameLogic {
 void ShowQuitDialog() { RequestedGameState = GameState::Quit; }
 // There is no music yet.
 void EnsureMusicPlaying(const std::string&) {}
+Sound* FindMusicTrack() { return nullptr; }
+const SoundName* FindThroneRoomEndingTrackName() { return nullptr; }
 }  // namespace GameLogic

@@ -3,9 +3,16 @@
 #pragma once
 #include <string>
 
+class Sound;
+struct SoundName;
+
 namespace GameLogic {
 // Opens the quit dialog (the window's close button asks for it).
 void ShowQuitDialog();
 // Starts the level's music track again when it is not playing (after every level load).
 void EnsureMusicPlaying(const std::string& levelName);
+// The level music (mMusicInstance) of the GameLogic on "gameEntity" in space "game"; null without one.
+Sound* FindMusicTrack();
+// That GameLogic's "mThroneRoomEndingTrackName"; null without a GameLogic.
+const SoundName* FindThroneRoomEndingTrackName();
 }  // namespace GameLogic

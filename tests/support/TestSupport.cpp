@@ -13,6 +13,8 @@
 #include "engine/GameState.h"
 #include "engine/Space.h"
 #include "engine/Window.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundRegistry.h"
 
 namespace fs = std::filesystem;
 
@@ -205,6 +207,63 @@ std::string DescribeEvent(const Event& event) {
     default:
       return "Event " + std::to_string(event.mType);
   }
+std::string TestWave(int frames, int rate, float first, float step) {
+  std::string bytes;
+  auto u32 = [&](uint32_t v) { bytes.append(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](uint16_t v) { bytes.append(reinterpret_cast<const char*>(&v), 2); };
+  bytes += "RIFF";
+  u32(36 + static_cast<uint32_t>(frames) * 2);
+  bytes += "WAVEfmt ";
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(static_cast<uint32_t>(rate));
+  u32(static_cast<uint32_t>(rate) * 2);
+  u16(2);
+  u16(16);
+  bytes += "data";
+  u32(static_cast<uint32_t>(frames) * 2);
+  for (int i = 0; i < frames; ++i) {
+    float v = first + static_cast<float>(i) * step;
+    v = v < -1.0f ? -1.0f : (v > 1.0f ? 1.0f : v);
+    u16(static_cast<uint16_t>(static_cast<int16_t>(v * 32767.0f)));
+  }
+  return bytes;
+}
+
+void WriteTestMedia(const DataTree& tree, const std::vector<TestSoundEvent>& events) {
+  std::string bank, guids;
+  for (const TestSoundEvent& e : events) {
+    bank += e.path + (e.manifest.empty() ? "" : " " + e.manifest) + "\n";
+    guids += "{00000000-0000-0000-0000-000000000000} " + e.path + "\n";
+    tree.Write("media/" + e.path.substr(7) + ".wav", e.wave);
+  }
+  guids += "{00000000-0000-0000-0000-000000000001} bus:/\n";
+  tree.Write("media/Master.bank", bank);
+  tree.Write("media/GUIDs.txt", guids);
+}
+
+AudioHarness::AudioHarness() {
+  SetMixerOutput(MixerOutput::Manual);
+  SetFocusOverride(FocusOverride::Focused);
+  AudioSystem::Init();
+}
+
+AudioHarness::~AudioHarness() {
+  SoundRegistry::StopAll();
+  AudioSystem::Shutdown();
+  SoundRegistry::SetSources({});
+  SetFocusOverride(FocusOverride::None);
+  SetMixerOutput(MixerOutput::Device);
+}
+
+std::vector<float> AudioHarness::MixLeft(int frames) {
+  SoundSystem* system = AudioSystem::System;
+  std::vector<float> out(static_cast<size_t>(frames) * static_cast<size_t>(system->OutputChannels()));
+  system->Mix(out.data(), frames);
+  std::vector<float> left(static_cast<size_t>(frames));
+  for (int i = 0; i < frames; ++i) left[static_cast<size_t>(i)] = out[static_cast<size_t>(i) * system->OutputChannels()];
+  return left;
 }
 
 // Each test runs in a process of its own; what a test leaves in the process-wide registries is

@@ -91,6 +91,30 @@ class EventRecorder {
 // The text EventRecorder records for an event.
 std::string DescribeEvent(const Event& event);
 
+// A 16-bit mono WAV file's bytes: sample i is first + i * step, clamped to -1..1.
+std::string TestWave(int frames, int rate, float first, float step = 0.0f);
+
+struct TestSoundEvent {
+  std::string path;      // "event:/SFX/Hit"
+  std::string manifest;  // the bank line after the path: "", "loop", "parameter T 0 1 volume 0 1"
+  std::string wave;      // the bytes of its WAV file
+};
+// Writes media/Master.bank, media/GUIDs.txt (the events, then a bus line) and each event's WAV.
+void WriteTestMedia(const DataTree& tree, const std::vector<TestSoundEvent>& events);
+
+// The audio system started on the current data tree's "../media/" with the mixer run by hand (no
+// device) and the window counted as focused; at the end every sound is stopped and the system
+// shut down.
+class AudioHarness {
+ public:
+  AudioHarness();
+  ~AudioHarness();
+  AudioHarness(const AudioHarness&) = delete;
+  AudioHarness& operator=(const AudioHarness&) = delete;
+  // Runs the mixer for `frames` frames and returns the front left channel.
+  std::vector<float> MixLeft(int frames);
+};
+
 // A component for tests: takes any type id, registers nothing, and records its calls in a log.
 class ProbeComponent : public Component {
  public:
