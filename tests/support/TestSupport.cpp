@@ -207,6 +207,8 @@ std::string DescribeEvent(const Event& event) {
     default:
       return "Event " + std::to_string(event.mType);
   }
+}
+
 std::string TestWave(int frames, int rate, float first, float step) {
   std::string bytes;
   auto u32 = [&](uint32_t v) { bytes.append(reinterpret_cast<const char*>(&v), 4); };
