@@ -21,7 +21,17 @@
 #include <stb_image.h>
 #pragma GCC diagnostic pop
 
-thread_local bool DeferredLoadFlag = false;
+namespace {
+thread_local bool DeferredOnThisThread = false;
+}  // namespace
+
+PerThreadFlag& PerThreadFlag::operator=(bool value) {
+  DeferredOnThisThread = value;
+  return *this;
+}
+PerThreadFlag::operator bool() const { return DeferredOnThisThread; }
+
+PerThreadFlag DeferredLoadFlag;
 
 std::map<std::string, unsigned int> ShaderRegistry;
 std::map<std::string, Texture2D> TextureRegistry;

@@ -12,10 +12,18 @@
 #include "render/Font.h"
 #include "render/Texture.h"
 
+// A bool with one value per thread, read and written like a plain bool. (A thread_local reached
+// from other files would do the same, but the sanitizer build misreads such accesses as null.)
+class PerThreadFlag {
+ public:
+  PerThreadFlag& operator=(bool value);
+  operator bool() const;  // NOLINT: used like the bool it holds
+};
+
 // Raised on the thread that runs a level preload, for as long as it runs: texture loads on that
 // thread then decode only and queue their upload. It is one flag per thread, so that the main
 // thread's own loads are still uploaded at once while the preload worker runs.
-extern thread_local bool DeferredLoadFlag;
+extern PerThreadFlag DeferredLoadFlag;
 
 // Pixels decoded by LoadTextureDeferred, waiting for FinishAssetLoading to upload them.
 struct PendingTexture {

@@ -1,11 +1,15 @@
 #include "tests/support/TestSupport.h"
 
+#include <dlfcn.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "engine/Assets.h"
 #include "engine/EventBus.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameState.h"
@@ -87,6 +91,24 @@ void EngineHarness::Frame() {
 
 void EngineHarness::Frames(int count) {
   for (int i = 0; i < count; ++i) Frame();
+}
+
+GLWindow::GLWindow() { InitWindow(843); }
+
+GLWindow::~GLWindow() {
+  UnloadAllAssets();
+  DestroyWindow();
+  SDL_Quit();
+}
+
+void UseInterpretingRasteriser() {
+  setenv("GALLIUM_DRIVER", "softpipe", 1);
+  dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+}
+
+void CopyFromRepository(const DataTree& tree, const std::string& relativePath) {
+  tree.Write(relativePath, "");
+  fs::copy_file(RepositoryPath(relativePath), fs::path(tree.Root()) / relativePath, fs::copy_options::overwrite_existing);
 }
 
 // Each test runs in a process of its own; what a test leaves in the process-wide registries is

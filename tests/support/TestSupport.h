@@ -60,6 +60,27 @@ class EngineHarness {
   uint32_t mFrameMs;
 };
 
+// The window and its GL context without the engine, for tests of GL objects. Its end unloads every
+// asset (while the context still exists) and closes the window.
+class GLWindow {
+ public:
+  GLWindow();
+  ~GLWindow();
+  GLWindow(const GLWindow&) = delete;
+  GLWindow& operator=(const GLWindow&) = delete;
+};
+
+// For a test that draws: call it before the window is made. Mesa's llvmpipe compiles every draw
+// with LLVM, whose registration of the compiled code deadlocks under the sanitizers' slow
+// unwinder that test.sh asks for; softpipe (OpenGL 3.3) interprets the shaders instead. The
+// driver also stays loaded to the end, so the leak check can name (and lsan.supp suppress) the
+// allocations it keeps.
+void UseInterpretingRasteriser();
+
+// Copies a file of the repository into a data tree ("art/Torch.png"), so that a test never writes
+// into the repository's own folders.
+void CopyFromRepository(const DataTree& tree, const std::string& relativePath);
+
 // A component for tests: takes any type id, registers nothing, and records its calls in a log.
 class ProbeComponent : public Component {
  public:
