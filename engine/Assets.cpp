@@ -114,6 +114,13 @@ void UploadIfQueued(Texture2D& record) {
   }
 }
 
+// The callers build a texture's or an animation's path from its name ("../art/" + name + ".png"),
+// so a name that is part of its path may not lead out of the folder. (A font registers its page
+// under the font's own path, which is not part of the page's path.)
+bool SafeForItsPath(const std::string& name, const std::string& path, const char* what) {
+  return path.find(name) == std::string::npos || IsSafeDataName(name, what);
+}
+
 void SetUIProjection(const char* shaderName) {
   const unsigned int program = GetShader(shaderName);
   if (program == 0) return;
@@ -163,7 +170,7 @@ Texture2D GetTexture(const std::string& name) {
 }
 
 Texture2D LoadTexture(const std::string& name, const std::string& path, bool alpha) {
-  if (!IsSafeDataName(name, "texture")) return Texture2D();
+  if (!SafeForItsPath(name, path, "texture")) return Texture2D();
   Guard guard(AssetLock());
   auto found = TextureRegistry.find(name);
   if (found != TextureRegistry.end()) {
@@ -182,7 +189,7 @@ Texture2D ReadTextureFile(const std::string& name, const std::string& path, bool
 }
 
 void LoadTextureDeferred(const std::string& name, const std::string& path, bool alpha) {
-  if (!IsSafeDataName(name, "texture")) return;
+  if (!SafeForItsPath(name, path, "texture")) return;
   {
     Guard guard(AssetLock());
     if (TextureRegistry.count(name) != 0) return;
@@ -229,7 +236,7 @@ Animation GetAnimation(const std::string& name) {
 
 const Animation& LoadAnimation(const std::string& name, const std::string& path, const std::string& folder) {
   static const Animation refused;
-  if (!IsSafeDataName(name, "animation")) return refused;
+  if (!SafeForItsPath(name, path, "animation")) return refused;
   std::unique_lock<std::recursive_mutex> guard(AssetLock());
   auto found = AnimationRegistry.find(name);
   if (found != AnimationRegistry.end()) {

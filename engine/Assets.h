@@ -59,8 +59,9 @@ unsigned int ReadShaderFiles(const std::string& vertexPath, const std::string& f
 
 // A copy of the registered texture; a missing name is registered as an empty record.
 Texture2D GetTexture(const std::string& name);
-// Get-or-load of a texture; returns a copy of the registry's record. A name that is not a safe
-// file name is refused with one line and gives an empty record. Every texture is decoded to RGBA.
+// Get-or-load of a texture; returns a copy of the registry's record. A name that is part of its
+// path and could lead out of the folder ("/", "\\", "..", or empty) is refused with one line and
+// gives an empty record. Every texture is decoded to RGBA.
 Texture2D LoadTexture(const std::string& name, const std::string& path, bool alpha);
 // Decodes and uploads at once, without registering. A file that is missing or does not decode
 // prints " Could not load texture NAME" and gives an empty record (no GL texture) with its name
@@ -77,8 +78,8 @@ Font* LoadFont(const std::string& name, const std::string& path);
 
 // A copy of the registered animation; a missing name is registered as an empty record.
 Animation GetAnimation(const std::string& name);
-// Get-or-load of an .anim file; the texture it names is looked up in `folder`. An unsafe name is
-// refused with one line and gives an empty record.
+// Get-or-load of an .anim file; the texture it names is looked up in `folder`. A name that is
+// part of its path is checked as for LoadTexture.
 const Animation& LoadAnimation(const std::string& name, const std::string& path, const std::string& folder);
 // Parses one .anim file: frames across, frames down, seconds per frame, texture file name,
 // continuous flag. A file that cannot be opened prints one line and gives zeroed numbers and no

@@ -22,6 +22,12 @@ struct Texture2D {
   std::string mName;  // the registry name: the file name without extension ("Noise")
   std::string mPath;  // the file it was read from ("../art/Noise.png")
 
+  Texture2D() = default;
+  // Copying and assigning, moves included, copy the GL words and both strings, so a record moved
+  // from still names its texture.
+  Texture2D(const Texture2D&) = default;
+  Texture2D& operator=(const Texture2D&) = default;
+
   // Creates the GL texture from width x height pixels in mImageFormat (no mipmaps) with this
   // record's wrap and filter settings, and leaves texture 0 bound. Main thread only.
   void Generate(int width, int height, const unsigned char* pixels);

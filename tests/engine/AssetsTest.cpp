@@ -123,6 +123,15 @@ TEST(AssetNames, NamesThatWouldLeaveTheArtFolderAreRefusedWithOneLine) {
   EXPECT_TRUE(TextureRegistry.empty());
   EXPECT_TRUE(AnimationRegistry.empty());
   EXPECT_TRUE(PendingTextures.empty());
+
+  // A font registers its page under the font's own path, which the page's path does not contain.
+  CopyFromRepository(tree, "art/blank.png");
+  tree.Write("fonts/page.png", tree.Read("art/blank.png"));
+  const std::string out = CaptureOutput([] { LoadTextureDeferred("../fonts/Ariel.fnt", "../fonts/page.png", true); });
+  EXPECT_EQ(out, "");
+  ASSERT_EQ(PendingTextures.size(), 1u);
+  EXPECT_NE(PendingTextures[0].mPixels, nullptr);
+  UnloadAllAssets();
 }
 
 // ---- Textures -----------------------------------------------------------------------------------

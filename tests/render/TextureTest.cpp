@@ -65,6 +65,7 @@ TEST(Texture2DTest, CopiesShareOneGlTextureThatOnlyTheRegistryDeletes) {
     EXPECT_EQ(moved.mId, id);
     EXPECT_EQ(moved.GetName(), "blank");
     EXPECT_EQ(moved.mPath, "../art/blank.png");
+    EXPECT_EQ(assigned.mName, "blank") << "a move copies";
   }
   EXPECT_TRUE(glIsTexture(id)) << "destroying copies leaves the GL texture alive";
   UnloadAllAssets();
