@@ -1,6 +1,9 @@
 #include "tests/support/TestSupport.h"
 
+#include <dlfcn.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +11,7 @@
 #include <sstream>
 
 #include "engine/Entity.h"
+#include "engine/Assets.h"
 #include "engine/EventBus.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameState.h"
@@ -268,6 +272,19 @@ std::vector<float> AudioHarness::MixLeft(int frames) {
   return left;
 }
 
+GLWindow::GLWindow() { InitWindow(843); }
+
+GLWindow::~GLWindow() {
+  UnloadAllAssets();
+  DestroyWindow();
+  SDL_Quit();
+}
+
+void CopyFromRepository(const DataTree& tree, const std::string& relativePath) {
+  tree.Write(relativePath, "");
+  fs::copy_file(RepositoryPath(relativePath), fs::path(tree.Root()) / relativePath, fs::copy_options::overwrite_existing);
+}
+
 // Each test runs in a process of its own; what a test leaves in the process-wide registries is
 // released when it ends, so that the leak check at exit sees only real leaks.
 namespace {
@@ -280,4 +297,17 @@ class ReleaseLevelState : public testing::Environment {
 };
 const testing::Environment* const ReleaseLevelStateEnvironment =
     testing::AddGlobalTestEnvironment(new ReleaseLevelState);
+}  // namespace
+
+// SDL unloads the GL library when the window closes, and Mesa's driver goes with it, before the
+// leak check runs: the allocations the driver keeps would be left unnamed ("unknown module") and
+// so beyond lsan.supp. Keeping these libraries loaded lets the suppressions name them.
+namespace {
+bool KeepGLLibrariesLoaded() {
+  for (const char* library : {"libGL.so.1", "libEGL.so.1", "libEGL_mesa.so.0", "libglapi.so.0",
+                              "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+    dlopen(library, RTLD_NOW | RTLD_NODELETE);
+  return true;
+}
+const bool GLKeptLoaded = KeepGLLibrariesLoaded();
 }  // namespace

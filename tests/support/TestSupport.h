@@ -114,6 +114,19 @@ class AudioHarness {
   // Runs the mixer for `frames` frames and returns the front left channel.
   std::vector<float> MixLeft(int frames);
 };
+// The window and its GL context without the engine, for tests of GL objects. Its end unloads every
+// asset (while the context still exists) and closes the window.
+class GLWindow {
+ public:
+  GLWindow();
+  ~GLWindow();
+  GLWindow(const GLWindow&) = delete;
+  GLWindow& operator=(const GLWindow&) = delete;
+};
+
+// Copies a file of the repository into a data tree ("art/Torch.png"), so that a test never writes
+// into the repository's own folders.
+void CopyFromRepository(const DataTree& tree, const std::string& relativePath);
 
 // A component for tests: takes any type id, registers nothing, and records its calls in a log.
 class ProbeComponent : public Component {
