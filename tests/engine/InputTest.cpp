@@ -38,15 +38,6 @@ SDL_Event Wheel(int x, int y) {
   return event;
 }
 
-SDL_Event Resized(int width, int height) {
-  SDL_Event event{};
-  event.type = SDL_WINDOWEVENT;
-  event.window.event = SDL_WINDOWEVENT_RESIZED;
-  event.window.data1 = width;
-  event.window.data2 = height;
-  return event;
-}
-
 // Keeps the lines whose last number is one of `values`.
 Lines EndingIn(const Lines& lines, const std::set<int>& values) {
   Lines kept;
@@ -223,9 +214,9 @@ TEST(InputMousePosition, MapsWindowPixelsToTheWorldThroughTheEditorView) {
       // Truncation goes towards zero, not down.
       {{}, 10, 10, -394, -244, -394.6667f, -244.0688f},
       // A resize changes the mapping in the same frame.
-      {{Resized(800, 500)}, 400, 250, 0, 0, 0.0f, 0.0f},
+      {{WindowEventOf(SDL_WINDOWEVENT_RESIZED, 800, 500)}, 400, 250, 0, 0, 0.0f, 0.0f},
       {{}, 800, 0, 400, -250, 400.0f, -250.0f},
-      {{Resized(400, 1000)}, 100, 500, -200, 0, -200.0f, 0.0f},
+      {{WindowEventOf(SDL_WINDOWEVENT_RESIZED, 400, 1000)}, 100, 500, -200, 0, -200.0f, 0.0f},
   };
   int index = 0;
   for (const Case& c : cases) {
@@ -252,7 +243,7 @@ TEST(InputMousePosition, MapsWindowPixelsToTheWorldThroughTheEditorView) {
 TEST(InputMousePosition, AWindowShrunkToNothingKeepsTheLastMapping) {
   EventRecorder recorder({EventType::MouseEvent});
   Input::Snapshot first;
-  first.events = {Resized(1000, 500)};
+  first.events = {WindowEventOf(SDL_WINDOWEVENT_RESIZED, 1000, 500)};
   first.mouseX = 1000;
   first.mouseY = 500;
   Input::ProcessSnapshot(first);
@@ -260,7 +251,7 @@ TEST(InputMousePosition, AWindowShrunkToNothingKeepsTheLastMapping) {
   const std::pair<int, int> sizes[] = {{0, 843}, {1500, 0}, {0, 0}, {-1, -1}};
   for (const auto& size : sizes) {
     Input::Snapshot snapshot;
-    snapshot.events = {Resized(size.first, size.second)};
+    snapshot.events = {WindowEventOf(SDL_WINDOWEVENT_RESIZED, size.first, size.second)};
     snapshot.mouseX = 1000;
     snapshot.mouseY = 500;
     Input::ProcessSnapshot(snapshot);

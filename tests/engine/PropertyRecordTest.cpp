@@ -8,13 +8,6 @@
 #include "tests/support/TestSupport.h"
 
 namespace {
-Json::Value Parse(const std::string& text) {
-  Json::Value root;
-  std::string errors;
-  EXPECT_TRUE(ParseJson(text, root, errors)) << errors;
-  return root;
-}
-
 // Reads a component's own object (the inner one) into `component`.
 void ReadInto(Component& component, const Json::Value& own) {
   SerialNode node;
@@ -70,7 +63,7 @@ TEST(PropertyRecord, TheWriterGivesEveryValueInAnArrayUnderItsKey) {
   c.Serialize(node);
   // The list writes "Size" and one key per element, the layer always "mCorruptedLayer"; neither
   // record's own key appears, nor the member of a type without a rule.
-  const Json::Value expected = Parse(R"({"AllProperties": {
+  const Json::Value expected = ParseTestJson(R"({"AllProperties": {
       "Name": "AllProperties",
       "mVec2": [1.5, -2.0], "mVec3": [0.25, 3.0, -4.5], "mFloat": [2.5], "mInt": [-7],
       "mString": ["hello"], "mBool": [true], "mTexture": ["rock"], "mColor": [0.5, 0.25, 1.0, 0.75],
@@ -91,7 +84,7 @@ TEST(PropertyRecord, EveryTypeComesBackFromItsJson) {
 
   AllPropertiesComponent read;
   read.mSkipped = 1.0;
-  ReadInto(read, Parse(text)["AllProperties"]);
+  ReadInto(read, ParseTestJson(text)["AllProperties"]);
   EXPECT_EQ(read.mVec2, written.mVec2);
   EXPECT_EQ(read.mVec3, written.mVec3);
   EXPECT_EQ(read.mFloat, written.mFloat);
@@ -143,7 +136,7 @@ TEST(PropertyRecord, StoredValuesConvertLikeJsonCpp) {
   };
   for (const Case& c : cases) {
     AllPropertiesComponent read;
-    ReadInto(read, Parse(c.json));
+    ReadInto(read, ParseTestJson(c.json));
     EXPECT_FLOAT_EQ(read.mFloat, c.f) << c.json;
     EXPECT_EQ(read.mInt, c.i) << c.json;
     EXPECT_EQ(read.mString, c.s) << c.json;
@@ -162,7 +155,7 @@ TEST(PropertyRecord, ALayerOfZeroReadsAsBothWorlds) {
   };
   for (const Case& c : cases) {
     AllPropertiesComponent read;
-    ReadInto(read, Parse(c.json));
+    ReadInto(read, ParseTestJson(c.json));
     EXPECT_EQ(read.mLayer.mValue, c.layer) << c.json;
   }
   EXPECT_TRUE(LayerType(1).InCorrupted() && LayerType(1).InPure());
@@ -185,7 +178,7 @@ TEST(PropertyRecord, AListReadsTheElementsItsSizeCounts) {
   for (const Case& c : cases) {
     AllPropertiesComponent read;
     read.mList = {9, 9, 9, 9};
-    ReadInto(read, Parse(c.json));
+    ReadInto(read, ParseTestJson(c.json));
     EXPECT_EQ(read.mList, c.list) << c.json;
   }
 }
@@ -199,7 +192,7 @@ TEST(PropertyRecord, AListRoundTripsUpToTheLongestAFileHolds) {
   const std::string quiet = CaptureOutput([&] { written.Serialize(node); });
   EXPECT_EQ(quiet, "");
   AllPropertiesComponent read;
-  ReadInto(read, Parse(WriteStyledJson(node.GetValue()))["AllProperties"]);
+  ReadInto(read, ParseTestJson(WriteStyledJson(node.GetValue()))["AllProperties"]);
   EXPECT_EQ(read.mList, written.mList);
 
   written.mList.resize(200, 1);
@@ -214,7 +207,7 @@ TEST(PropertyRecord, AnEmptyTextureNameKeepsTheConstructorsTexture) {
   c.mTexture.mName = "default";
   c.mTexture.mId = 12;
   c.mAnimation.mName = "idle";
-  ReadInto(c, Parse(R"({"mTexture": [""], "mAnimation": [""]})"));
+  ReadInto(c, ParseTestJson(R"({"mTexture": [""], "mAnimation": [""]})"));
   EXPECT_EQ(c.mTexture.mName, "default");
   EXPECT_EQ(c.mTexture.mId, 12u);
   EXPECT_EQ(c.mAnimation.mName, "idle");
@@ -226,7 +219,7 @@ TEST(PropertyRecord, DuringAPreloadTexturesAndAnimationsAreOnlyRegistered) {
   c.mTexture.mId = 12;
   c.mAnimation.mName = "idle";
   DeferredLoadFlag = true;
-  ReadInto(c, Parse(R"({"mTexture": ["rock"], "mAnimation": ["walk"]})"));
+  ReadInto(c, ParseTestJson(R"({"mTexture": ["rock"], "mAnimation": ["walk"]})"));
   DeferredLoadFlag = false;
   EXPECT_EQ(c.mTexture.mName, "default");
   EXPECT_EQ(c.mTexture.mId, 12u);
@@ -236,7 +229,7 @@ TEST(PropertyRecord, DuringAPreloadTexturesAndAnimationsAreOnlyRegistered) {
 TEST(PropertyRecord, AValueThatIsNotAnArrayReadsAsEmptyWithOneLine) {
   AllPropertiesComponent c = Filled();
   const std::string out = CaptureOutput([&] {
-    ReadInto(c, Parse(R"({"mFloat": 2.5, "mInt": [1], "mString": ["s"], "mVec2": [1, 2], "mVec3": [1, 2, 3],
+    ReadInto(c, ParseTestJson(R"({"mFloat": 2.5, "mInt": [1], "mString": ["s"], "mVec2": [1, 2], "mVec3": [1, 2, 3],
                           "mBool": [true], "mColor": [1, 1, 1, 1], "mSound": ["x"], "mTexture": [""],
                           "mAnimation": [""], "Size": [0], "mCorruptedLayer": [1]})"));
   });

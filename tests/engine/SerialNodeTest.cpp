@@ -5,13 +5,6 @@
 #include "tests/support/TestSupport.h"
 
 namespace {
-Json::Value Parse(const std::string& text) {
-  Json::Value root;
-  std::string errors;
-  EXPECT_TRUE(ParseJson(text, root, errors)) << errors;
-  return root;
-}
-
 // A component with one float property, written as the styled writer prints it.
 struct RateComponent : Component {
   RateComponent() : Component(50, "Rotate") { AddProperty("mRotRate", mRotRate); }
@@ -39,7 +32,7 @@ TEST(SerialNode, WritersBeforeSetNameWriteUnderTheEmptyName) {
   SerialNode node;
   node.WriteString("Texture Name", "grass");
   node.WriteFloat("UV0x", 0.5f);
-  EXPECT_EQ(node.GetValue(), Parse(R"({"": {"Texture Name": ["grass"], "UV0x": [0.5]}})"));
+  EXPECT_EQ(node.GetValue(), ParseTestJson(R"({"": {"Texture Name": ["grass"], "UV0x": [0.5]}})"));
 }
 
 TEST(SerialNode, EachWriterGivesItsKindOfArray) {
@@ -54,14 +47,14 @@ TEST(SerialNode, EachWriterGivesItsKindOfArray) {
   node.WriteBool("b", false);
   const Json::Value& own = node.value["X"];
   EXPECT_EQ(own["Name"], Json::Value("X"));
-  EXPECT_EQ(own["v2"], Parse("[1.0, 2.0]"));
-  EXPECT_EQ(own["v3"], Parse("[1.0, 2.0, 3.0]"));
-  EXPECT_EQ(own["c"], Parse("[0.5, 0.25, 0.125, 1.0]"));
+  EXPECT_EQ(own["v2"], ParseTestJson("[1.0, 2.0]"));
+  EXPECT_EQ(own["v3"], ParseTestJson("[1.0, 2.0, 3.0]"));
+  EXPECT_EQ(own["c"], ParseTestJson("[0.5, 0.25, 0.125, 1.0]"));
   EXPECT_EQ(own["f"][0].asDouble(), static_cast<double>(0.1f)) << "a float is widened, not rounded";
   EXPECT_EQ(own["v2"][0].type(), Json::realValue);
   EXPECT_EQ(own["i"][0].type(), Json::intValue);
   EXPECT_EQ(own["b"][0].type(), Json::booleanValue);
-  EXPECT_EQ(own["s"], Parse(R"(["a"])"));
+  EXPECT_EQ(own["s"], ParseTestJson(R"(["a"])"));
 }
 
 TEST(SerialNode, LoadTellsWhetherTheMemberHoldsSomething) {
@@ -77,14 +70,14 @@ TEST(SerialNode, LoadTellsWhetherTheMemberHoldsSomething) {
   };
   for (const Case& c : cases) {
     SerialNode node;
-    EXPECT_EQ(node.Load(Parse(c.source), "k"), c.result) << c.source;
+    EXPECT_EQ(node.Load(ParseTestJson(c.source), "k"), c.result) << c.source;
     EXPECT_EQ(node.name, "k");
   }
 }
 
 TEST(SerialNode, ReadersTakeTheElementsThatAreThereAndZeroForTheRest) {
   SerialNode node;
-  node.Load(Parse(R"({"T": {"short": [1.5], "long": [1, 2, 3, 4, 5], "bare": 4, "text": ["a", "b"]}})"), "T");
+  node.Load(ParseTestJson(R"({"T": {"short": [1.5], "long": [1, 2, 3, 4, 5], "bare": 4, "text": ["a", "b"]}})"), "T");
   EXPECT_EQ(node.ReadVec2("short"), Vec2(1.5f, 0.0f));
   EXPECT_EQ(node.ReadVec3("long"), Vec3(1, 2, 3));
   EXPECT_EQ(node.ReadColor("long"), Color(1, 2, 3, 4));

@@ -19,16 +19,9 @@ bool IsIdentity(const Mat3& m) {
   return true;
 }
 
-Json::Value Parse(const std::string& text) {
-  Json::Value root;
-  std::string errors;
-  EXPECT_TRUE(ParseJson(text, root, errors)) << errors;
-  return root;
-}
-
 void ReadTransform(Transform& t, const std::string& own) {
   SerialNode node;
-  node.Load(Parse("{\"Transform\": " + own + "}"), "Transform");
+  node.Load(ParseTestJson("{\"Transform\": " + own + "}"), "Transform");
   t.Deserialize(node);
 }
 }  // namespace

@@ -20,15 +20,6 @@ class WindowFixture : public testing::Test {
 
 void Viewport(GLint out[4]) { glGetIntegerv(GL_VIEWPORT, out); }
 
-SDL_Event WindowEventOf(Uint8 kind, int width, int height) {
-  SDL_Event event{};
-  event.type = SDL_WINDOWEVENT;
-  event.window.event = kind;
-  event.window.data1 = width;
-  event.window.data2 = height;
-  return event;
-}
-
 void Pump(const SDL_Event& event) {
   Input::Snapshot frame;
   frame.events = {event};

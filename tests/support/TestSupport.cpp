@@ -13,6 +13,7 @@
 #include "engine/Entity.h"
 #include "engine/Assets.h"
 #include "engine/EventBus.h"
+#include "engine/JsonRead.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameState.h"
 #include "engine/Space.h"
@@ -65,6 +66,22 @@ std::string DataTree::Read(const std::string& relativePath) const {
 }
 
 bool DataTree::Exists(const std::string& relativePath) const { return fs::exists(fs::path(mRoot) / relativePath); }
+
+Json::Value ParseTestJson(const std::string& text) {
+  Json::Value root;
+  std::string errors;
+  EXPECT_TRUE(ParseJson(text, root, errors)) << errors;
+  return root;
+}
+
+SDL_Event WindowEventOf(Uint8 kind, int width, int height) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = kind;
+  event.window.data1 = width;
+  event.window.data2 = height;
+  return event;
+}
 
 int CountLines(const std::string& text) {
   int lines = 0;

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+#include <json/value.h>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -50,6 +52,12 @@ std::string CaptureOutput(F body) {
   body();
   return testing::internal::GetCapturedStdout();
 }
+
+// Parses JSON text, failing the test (with the parser's messages) when it does not parse.
+Json::Value ParseTestJson(const std::string& text);
+
+// An SDL window event of that kind with its two numbers (a resize and its new size).
+SDL_Event WindowEventOf(Uint8 kind, int width, int height);
 
 // Counts the lines of a text.
 int CountLines(const std::string& text);
