@@ -5,6 +5,7 @@ void InitRenderer() {}
 void ShutdownRenderer() {}
 void ResizeSpriteVertexArray() {}
 void BeginRenderFrame() {}
+void SubmitToDrawList(Sprite*) {}
 void SortDrawList() {}
 void BuildSpriteBatches() {}
 void RenderLayer(int) {}
