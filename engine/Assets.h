@@ -15,7 +15,10 @@
 // Raised on the thread that runs a level preload, for as long as it runs: texture loads on that
 // thread then decode only and queue their upload. It is one flag per thread, so that the main
 // thread's own loads are still uploaded at once while the preload worker runs.
-extern thread_local bool DeferredLoadFlag;
+// The local-exec model (every user is linked into an executable) keeps the address computation out
+// of the linker's reach: relaxing the initial-exec form turns an "add" into a "lea", which sets no
+// flags, and the sanitizers' null check after it then reads stale flags and reports a null store.
+extern thread_local bool DeferredLoadFlag __attribute__((tls_model("local-exec")));
 
 // Pixels decoded by LoadTextureDeferred, waiting for FinishAssetLoading to upload them.
 struct PendingTexture {
