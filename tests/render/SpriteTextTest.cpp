@@ -250,10 +250,7 @@ TEST(SpriteTextFile, AFontOutsideTheFontsFolderIsRefusedOnOneLine) {
 // The committed font drawn with the program "font": the glyph shows upright, in its colour, where
 // the layout put it.
 TEST(SpriteTextDraw, TheFontProgramDrawsTheGlyphWhereTheLayoutPutsIt) {
-  // Mesa's softpipe rasteriser: llvmpipe compiles the shaders on the first draw and registers their
-  // unwind tables while holding the unwinder's lock, where the sanitizers' slow stack unwinding on
-  // malloc (test.sh turns it on) waits for that same lock for ever.
-  setenv("GALLIUM_DRIVER", "softpipe", 1);
+  UseSoftwareRasteriserForDrawing();
   DataTree tree({"shaders", "fonts"});
   EngineHarness engine;
   Entity entity;

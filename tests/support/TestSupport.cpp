@@ -1,5 +1,6 @@
 #include "tests/support/TestSupport.h"
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -66,6 +67,12 @@ int CountLines(const std::string& text) {
   int lines = 0;
   for (char c : text) lines += c == '\n';
   return lines;
+}
+
+void UseSoftwareRasteriserForDrawing() {
+  setenv("GALLIUM_DRIVER", "softpipe", 1);
+  // Debian's Mesa driver; held with RTLD_NODELETE, it stays mapped after the GL library lets it go.
+  dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_LAZY | RTLD_NODELETE);
 }
 
 EngineHarness::EngineHarness(uint32_t startMs, uint32_t frameMs) : mFrameMs(frameMs) {

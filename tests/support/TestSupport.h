@@ -54,6 +54,13 @@ std::string CaptureOutput(F body) {
 // Counts the lines of a text.
 int CountLines(const std::string& text);
 
+// Call before EngineHarness in a test that draws and reads pixels back. It selects Mesa's softpipe
+// rasteriser: llvmpipe compiles shaders on the first draw and registers their unwind tables while
+// holding the unwinder's lock, where the sanitizers' slow stack unwinding on malloc (test.sh turns
+// it on) then waits for ever. It also keeps the driver loaded to the end, so that what the driver
+// keeps until exit is attributed to it and matched by the leak suppressions.
+void UseSoftwareRasteriserForDrawing();
+
 // The window, InitEngine, frames on the scripted clock, and ShutdownEngine at the end.
 class EngineHarness {
  public:
