@@ -32,6 +32,13 @@ export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
 
 (cd build/test && ctest -j"${TESSARYN_TEST_JOBS:-$(nproc)}" --output-on-failure --timeout 300)
 
+# The level preload worker beside the main thread under ThreadSanitizer, in a build of its own with
+# only the preload tests; any report fails the test that raised it.
+cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARYN_TSAN=ON -DTESSARYN_TESTS=ON >/dev/null
+cmake --build build/tsan --target tessaryn_tsan_tests -j"${TESSARYN_BUILD_JOBS:-$(nproc)}"
+(cd build/tsan && TSAN_OPTIONS="halt_on_error=1:exitcode=66:second_deadlock_stack=1:suppressions=$root/tests/tsan.supp" \
+  ctest -R '^tsan[.]' -j"${TESSARYN_TEST_JOBS:-$(nproc)}" --output-on-failure --timeout 300)
+
 # The level and archetype readers take arbitrary bytes for about 30 seconds without a crash, a leak
 # or a sanitizer report; libFuzzer exits non-zero on any of them and leaves the input in
 # build/fuzz/artifacts/. New inputs it finds go to a scratch folder, never into the committed seeds.

@@ -121,6 +121,16 @@ bool SafeForItsPath(const std::string& name, const std::string& path, const char
   return path.find(name) == std::string::npos || IsSafeDataName(name, what);
 }
 
+// Gives a font's page and its glyphs the registry's record of the page texture, so that a font
+// read during a preload has its GL texture once the upload is done.
+void RefreshFontPage(Font& font) {
+  if (font.mPage.mName.empty()) return;
+  auto record = TextureRegistry.find(font.mPage.mName);
+  if (record == TextureRegistry.end()) return;
+  font.mPage = record->second;
+  for (auto& entry : font.mGlyphs) entry.second.mSprite.mTexture = record->second;
+}
+
 void SetUIProjection(const char* shaderName) {
   const unsigned int program = GetShader(shaderName);
   if (program == 0) return;
@@ -223,8 +233,16 @@ Font* GetFont(const std::string& name) {
 Font* LoadFont(const std::string& name, const std::string& path) {
   Guard guard(AssetLock());
   auto inserted = FontRegistry.emplace(name, Font());
-  if (inserted.second) inserted.first->second.Load(path, name);
-  return &inserted.first->second;
+  Font& font = inserted.first->second;
+  if (inserted.second) {
+    font.Load(path, name);
+  } else if (!DeferredLoadFlag && font.mPage.mId == 0 && !font.mPage.mName.empty()) {
+    // Read by a preload whose upload has not been finished yet: complete it now.
+    auto record = TextureRegistry.find(font.mPage.mName);
+    if (record != TextureRegistry.end() && record->second.mId == 0) UploadIfQueued(record->second);
+    RefreshFontPage(font);
+  }
+  return &font;
 }
 
 // ---- Animations ---------------------------------------------------------------------------------
@@ -357,6 +375,7 @@ void FinishAssetLoading() {
     Texture2D& texture = entry.second.mTexture;
     if (!texture.mName.empty()) texture = TextureRegistry[texture.mName];
   }
+  for (auto& entry : FontRegistry) RefreshFontPage(entry.second);
   if (!DeferredLoadFlag) LoadAllAnimations("../art/");
   PendingTextures.clear();
 }

@@ -73,7 +73,9 @@ void LoadTextureDeferred(const std::string& name, const std::string& path, bool 
 // The registry's font of a name (registered empty when missing). Pointers stay valid until
 // UnloadAllAssets.
 Font* GetFont(const std::string& name);
-// Get-or-load: a missing name is registered and read with Font::Load.
+// Get-or-load: a missing name is registered and read with Font::Load. A font read during a
+// preload gets its page's GL texture here (on a thread that is not preloading) or from
+// FinishAssetLoading.
 Font* LoadFont(const std::string& name, const std::string& path);
 
 // A copy of the registered animation; a missing name is registered as an empty record.
@@ -94,8 +96,8 @@ void LoadAllShaders(const std::string& folder);     // ".vert" or ".frag": one p
 void ListArchetypes(const std::string& folder);     // ".arc" into ArchetypeNames
 void ListLevels(const std::string& folder);         // ".lvl" into LevelNames
 
-// Uploads the queued textures, gives every registered animation its texture's GL record, and,
-// unless DeferredLoadFlag is raised on this thread, loads every animation of "../art/".
+// Uploads the queued textures, gives every registered animation and font its texture's GL record,
+// and, unless DeferredLoadFlag is raised on this thread, loads every animation of "../art/".
 void FinishAssetLoading();
 // Rescans art, animations, shaders, archetypes and levels (after UnloadAllAssets, before
 // FinishAssetLoading), and gives "font" and "UI" the UI projection.

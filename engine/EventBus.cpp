@@ -14,9 +14,12 @@
 // while a delivery is running: an erased entry only loses its listener and is compacted away once
 // no delivery is in progress, and a delivery walks the entries that existed when it began.
 //
-// The level preload worker deletes entities that carry an EventHandler, so DeathEvents are also
-// delivered on that thread: one recursive lock serialises all access without changing the order.
+// The level preload worker deletes entities that carry an EventHandler; it queues their DeathEvents
+// (SetThreadEventQueue) for the main thread. One recursive lock still serialises every access, as
+// the worker's entities drop their (empty) listener entries when they are deleted.
 namespace {
+thread_local std::vector<Event*>* ThreadEventQueue = nullptr;
+
 struct Subscription {
   Entity* listener;  // null once erased
   EventCallback handler;
@@ -57,7 +60,13 @@ void Subscribe(int type, EventCallback handler, Entity* listener) {
   registry.byType[type].push_back(Subscription{listener, handler});
 }
 
+void SetThreadEventQueue(std::vector<Event*>* queue) { ThreadEventQueue = queue; }
+
 void BroadcastEvent(Event* event) {
+  if (ThreadEventQueue != nullptr) {
+    ThreadEventQueue->push_back(event);
+    return;
+  }
   EventRegistry& registry = GetEventRegistry();
   {
     std::lock_guard<std::recursive_mutex> guard(registry.lock);

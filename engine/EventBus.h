@@ -1,6 +1,8 @@
 // The event bus: subscriptions by event type, synchronous delivery in subscription order, the
 // EventHandler component that announces its entity's death, and the Reaper.
 #pragma once
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Events.h"
 
@@ -10,6 +12,11 @@ using EventCallback = void (*)(Event* event, Entity* listener);
 void Subscribe(int type, EventCallback handler, Entity* listener);
 // Delivers the event to every listener of its type, then deletes it. Nested calls are allowed.
 void BroadcastEvent(Event* event);
+// While a thread has an event queue, the events it sends are appended to the queue in order
+// instead of being delivered, and the thread that owns the listeners later hands each one to
+// BroadcastEvent. The level preload worker keeps the DeathEvents of the entities it discards so.
+// Null (the default on every thread) delivers at once.
+void SetThreadEventQueue(std::vector<Event*>* queue);
 // Removes every listener entry of one entity (before it is deleted).
 void EraseListener(Entity* entity);
 // Empties the registry (level unload).

@@ -9,6 +9,7 @@
 #include "editor/ImGuiLayer.h"
 #include "editor/Profiler.h"
 #include "editor/TileEditor.h"
+#include "engine/AssetLoader.h"
 #include "engine/Assets.h"
 #include "engine/Collision.h"
 #include "engine/EventBus.h"
@@ -142,6 +143,7 @@ void RunFrame() {
 }
 
 void ShutdownEngine() {
+  FinishRunningPreloads();  // no worker may outlive the registries
   ShutdownEditor();
   DeleteReaper();
   ShutdownImGuiBinding();

@@ -2,6 +2,7 @@
 
 #include "editor/Editor.h"
 #include "engine/Archetype.h"
+#include "engine/AssetLoader.h"
 #include "engine/FrameLoop.h"
 #include "engine/Entity.h"
 #include "engine/EventBus.h"
@@ -58,6 +59,8 @@ void LoadCurrentLevel() {
 
 void ApplyStateChange() {
   if (RequestedGameState == CurrentGameState) return;
+  // A preload still running is finished before anything of the level is torn down.
+  FinishRunningPreloads();
   if (RequestedGameState == GameState::Quit) {
     CurrentGameState = GameState::Quit;
     CurrentLevel->Unload();

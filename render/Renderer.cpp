@@ -1,5 +1,7 @@
 #include "render/Renderer.h"
 
+std::vector<SpriteVertex> TextVertexList;
+
 // The renderer is not built yet: nothing is drawn.
 void InitRenderer() {}
 void ShutdownRenderer() {}

@@ -1,7 +1,14 @@
 // The batched sprite renderer: per-frame draw lists, depth sort, batches and the layer passes.
 #pragma once
+#include <vector>
+
+#include "render/SpriteVertex.h"
 
 class Sprite;
+
+// Glyph vertices that SpriteText queues during the frame, six a glyph (two triangles); drawn with
+// the program "font" (positions through the UI projection, inputs 0 to 2).
+extern std::vector<SpriteVertex> TextVertexList;
 
 void InitRenderer();
 void ShutdownRenderer();

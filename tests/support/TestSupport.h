@@ -62,6 +62,7 @@ SDL_Event WindowEventOf(Uint8 kind, int width, int height);
 // Counts the lines of a text.
 int CountLines(const std::string& text);
 
+
 // The window, InitEngine, frames on the scripted clock, and ShutdownEngine at the end.
 class EngineHarness {
  public:
