@@ -15,7 +15,10 @@
 // Raised on the thread that runs a level preload, for as long as it runs: texture loads on that
 // thread then decode only and queue their upload. It is one flag per thread, so that the main
 // thread's own loads are still uploaded at once while the preload worker runs.
-extern thread_local bool DeferredLoadFlag;
+// Local-exec, as every user lives in an executable: with the default model the sanitizer build
+// tests the flag's address on the flags of an add that the linker then rewrites into a lea, and
+// reports a store to a null pointer.
+extern thread_local bool DeferredLoadFlag __attribute__((tls_model("local-exec")));
 
 // Pixels decoded by LoadTextureDeferred, waiting for FinishAssetLoading to upload them.
 struct PendingTexture {
