@@ -1,5 +1,7 @@
 #include "tests/support/TestSupport.h"
 
+#include <dlfcn.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -17,6 +19,34 @@
 #include "engine/audio/SoundRegistry.h"
 
 namespace fs = std::filesystem;
+
+// Mesa's software renderer registers the unwind tables of every shader it compiles for a draw.
+// Under the sanitizers, which unwind the stack on every allocation (test.sh asks for the slow,
+// exact unwinder so that the leak suppressions see the library frames), libgcc then allocates
+// while it holds its unwinder lock, the allocation unwinds again and waits on that lock forever.
+// Nothing in the tests unwinds through shader code, so the test program keeps no such tables: these
+// definitions take the place of libgcc's for the driver.
+extern "C" void __register_frame(void*) {}
+extern "C" void __deregister_frame(void*) {}
+
+namespace {
+// Mesa unloads its driver when the display closes, before the leak check runs at exit; the driver's
+// frames would then have no module name, and the suppressions for the allocations it keeps to the
+// end would not apply. The libraries it loaded are kept mapped instead.
+void KeepGraphicsDriverLoaded() {
+  std::vector<std::string> names;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* data) {
+        const std::string name = info->dlpi_name != nullptr ? info->dlpi_name : "";
+        if (name.find("_dri.so") != std::string::npos || name.find("libLLVM") != std::string::npos ||
+            name.find("libgallium") != std::string::npos)
+          static_cast<std::vector<std::string>*>(data)->push_back(name);
+        return 0;
+      },
+      &names);
+  for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+}  // namespace
 
 uint32_t ScriptedTickValue = 0;
 uint32_t ScriptedTicks() { return ScriptedTickValue; }
@@ -72,6 +102,7 @@ EngineHarness::EngineHarness(uint32_t startMs, uint32_t frameMs) : mFrameMs(fram
   ScriptedTickValue = startMs;
   SetTickSource(&ScriptedTicks);
   InitWindow(843);
+  KeepGraphicsDriverLoaded();
   InitEngine();
 }
 
