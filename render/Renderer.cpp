@@ -28,17 +28,11 @@ std::vector<unsigned int> QuadIndexList;
 unsigned int QuadIndexBuffer = 0;
 unsigned int ParticleStorageBuffer = 0;
 int FrameDrawCalls = 0;
+VertexArray SpriteVertexArrayObject;
+VertexArray LineVertexArrayObject;
+VertexArray TextVertexArrayObject;
 
 namespace {
-// A vertex array object with its one buffer.
-struct VertexArray {
-  GLuint mArray = 0;
-  GLuint mBuffer = 0;
-};
-VertexArray SpriteArray;
-VertexArray LineArray;
-VertexArray TextArray;
-
 // The stencil value an anti-occlusion sprite leaves where something nearer hides it.
 constexpr GLint kHiddenStencil = 25;
 // Triangles 0-3-1 and 0-2-3 of the corners 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right.
@@ -169,9 +163,9 @@ void SetUniformMat4(const char* program, const char* name, const Mat4& value) {
 }
 
 void InitRenderer() {
-  MakeVertexArray(SpriteArray, true);
-  MakeVertexArray(LineArray, false);
-  MakeVertexArray(TextArray, false);
+  MakeVertexArray(SpriteVertexArrayObject, true);
+  MakeVertexArray(LineVertexArrayObject, false);
+  MakeVertexArray(TextVertexArrayObject, false);
 
   if (ParticleStorageBuffer == 0) glGenBuffers(1, &ParticleStorageBuffer);
   glBindBuffer(GL_SHADER_STORAGE_BUFFER, ParticleStorageBuffer);
@@ -192,9 +186,9 @@ void InitRenderer() {
 }
 
 void ShutdownRenderer() {
-  DeleteVertexArray(SpriteArray);
-  DeleteVertexArray(LineArray);
-  DeleteVertexArray(TextArray);
+  DeleteVertexArray(SpriteVertexArrayObject);
+  DeleteVertexArray(LineVertexArrayObject);
+  DeleteVertexArray(TextVertexArrayObject);
   if (ParticleStorageBuffer != 0) glDeleteBuffers(1, &ParticleStorageBuffer);
   if (QuadIndexBuffer != 0) glDeleteBuffers(1, &QuadIndexBuffer);
   ParticleStorageBuffer = 0;
@@ -244,11 +238,13 @@ void BuildSpriteBatches() {
         BatchList.push_back(OpenBatch(sprite, static_cast<int>(6 * i)));
     }
     // Only the vertices drawn this frame go to the GPU.
-    if (!DrawList.empty()) Upload(SpriteArray.mBuffer, SpriteVertexArray.data(), DrawList.size() * 6 * sizeof(SpriteVertex));
+    if (!DrawList.empty())
+      Upload(SpriteVertexArrayObject.mBuffer, SpriteVertexArray.data(), DrawList.size() * 6 * sizeof(SpriteVertex));
   }
-  if (!DebugLineList.empty()) Upload(LineArray.mBuffer, DebugLineList.data(), DebugLineList.size() * sizeof(DebugLine));
+  if (!DebugLineList.empty())
+    Upload(LineVertexArrayObject.mBuffer, DebugLineList.data(), DebugLineList.size() * sizeof(DebugLine));
   if (!TextVertexList.empty())
-    Upload(TextArray.mBuffer, TextVertexList.data(), TextVertexList.size() * sizeof(SpriteVertex));
+    Upload(TextVertexArrayObject.mBuffer, TextVertexList.data(), TextVertexList.size() * sizeof(SpriteVertex));
 }
 
 void DrawSpriteBatches(bool bright, int mask, bool stencilPass, bool latePass) {
@@ -262,7 +258,7 @@ void DrawSpriteBatches(bool bright, int mask, bool stencilPass, bool latePass) {
   glUseProgram(program);
   const GLint lavaDistortion = glGetUniformLocation(program, "lavaDistortion");
   glActiveTexture(GL_TEXTURE0);
-  glBindVertexArray(SpriteArray.mArray);
+  glBindVertexArray(SpriteVertexArrayObject.mArray);
   for (const SpriteBatch& batch : BatchList) {
     glDepthMask(batch.mDontWriteDepth ? GL_FALSE : GL_TRUE);
     if (!bright) glUniform1i(lavaDistortion, batch.mLavaDistortion ? 1 : 0);
@@ -293,7 +289,7 @@ void DrawSpriteBatches(bool bright, int mask, bool stencilPass, bool latePass) {
 void DrawUIBatches() {
   glUseProgram(GetShader("UI"));
   glActiveTexture(GL_TEXTURE0);
-  glBindVertexArray(SpriteArray.mArray);
+  glBindVertexArray(SpriteVertexArrayObject.mArray);
   for (const SpriteBatch& batch : BatchList)
     if (batch.mIsUI) DrawBatch(batch);
   glBindVertexArray(0);
@@ -302,7 +298,7 @@ void DrawUIBatches() {
 void DrawDebugLines() {
   glUseProgram(GetShader("default"));
   if (DebugLineList.empty()) return;
-  glBindVertexArray(LineArray.mArray);
+  glBindVertexArray(LineVertexArrayObject.mArray);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, GetTexture("blank").mId);
   glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(2 * DebugLineList.size()));
@@ -320,7 +316,7 @@ void DrawTextVertices() {
     if (font != FontRegistry.end()) page = font->second.mPage.mId;
   }
   glUseProgram(GetShader("font"));
-  glBindVertexArray(TextArray.mArray);
+  glBindVertexArray(TextVertexArrayObject.mArray);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, page);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(TextVertexList.size()));

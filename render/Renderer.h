@@ -61,9 +61,18 @@ extern std::vector<SpriteVertex> TextVertexList;
 extern std::vector<ParticleDrawRecord> ParticleDrawList;
 // The CPU copy of the QuadIndexBuffer: for quad k the indices b, b+3, b+1, b, b+2, b+3 with b = 4k.
 extern std::vector<unsigned int> QuadIndexList;
-// GL names the particle pass uses (0 before InitRenderer and after ShutdownRenderer).
+// GL names, 0 before InitRenderer and after ShutdownRenderer. The particle pass draws with the
+// index buffer and the storage buffer.
 extern unsigned int QuadIndexBuffer;
 extern unsigned int ParticleStorageBuffer;  // bound to shader storage binding point 1
+// A vertex array object with its one buffer of SpriteVertex.
+struct VertexArray {
+  unsigned int mArray = 0;
+  unsigned int mBuffer = 0;
+};
+extern VertexArray SpriteVertexArrayObject;  // inputs 0 to 3
+extern VertexArray LineVertexArrayObject;    // inputs 0 to 2
+extern VertexArray TextVertexArrayObject;    // inputs 0 to 2
 
 // A thing of this layer is drawn in the layer pass of this mask: the layer has the mask's bit, or
 // it is exactly 1 (both worlds).
