@@ -1,16 +1,261 @@
 #include "render/PostProcessing.h"
 
+#include <GL/glew.h>
+
+#include <cmath>
+#include <iostream>
+
+#include "engine/Assets.h"
+#include "engine/FrameLoop.h"
 #include "engine/GameState.h"
+#include "engine/Window.h"
+#include "render/Renderer.h"
 
-// The targets and passes are not built yet; the fade steps already run here.
-void CreatePostProcessing() {}
-void DestroyPostProcessing() {}
+Framebuffer SceneTarget;
+Framebuffer BlurTargetA;
+Framebuffer BlurTargetB;
+Framebuffer GlowBlurredTarget;
+Framebuffer GlowTarget;
+Framebuffer FinalTarget;
+Framebuffer CorruptedTarget;
+Framebuffer PureTarget;
+unsigned int ScreenQuadArray = 0;
+unsigned int ScreenQuadBuffer = 0;
+float RippleRadius = 1000.0f;
+float NoiseOffset = 0.0f;
+float ShaderTimer = 0.0f;
 
-void UpdatePostProcessing() {
-  UpdateFadeIn();
-  UpdateFadeOut();
+namespace {
+constexpr const char* kScreenProgram = "textureToScreen";
+constexpr const char* kBlendProgram = "corruptionBlend";
+constexpr int kTargetWidth = 1500;
+constexpr int kBlurWidth = 400;
+constexpr int kBlurHeight = 300;
+constexpr float kStartUpAspect = 1500.0f / 843.0f;
+constexpr GLint kHiddenStencil = 25;  // left by the stencil pass where an anti-occlusion sprite is hidden
+
+void MakeTarget(Framebuffer& target, int width, int height, bool depthStencil) {
+  target.mWidth = static_cast<float>(width);
+  target.mHeight = static_cast<float>(height);
+  glGenFramebuffers(1, &target.mFramebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, target.mFramebuffer);
+
+  glGenTextures(1, &target.mColorTexture);
+  glBindTexture(GL_TEXTURE_2D, target.mColorTexture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.mColorTexture, 0);
+
+  if (depthStencil) {
+    glGenTextures(1, &target.mDepthStencilTexture);
+    glBindTexture(GL_TEXTURE_2D, target.mDepthStencilTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8, width, height, 0, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, target.mDepthStencilTexture,
+                           0);
+  }
+  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-void CorruptionBlendPass() {}
-void PresentToScreen() {}
-void SetScreenContrast(float) {}
+void DeleteTarget(Framebuffer& target) {
+  if (target.mColorTexture != 0) glDeleteTextures(1, &target.mColorTexture);
+  if (target.mDepthStencilTexture != 0) glDeleteTextures(1, &target.mDepthStencilTexture);
+  if (target.mFramebuffer != 0) glDeleteFramebuffers(1, &target.mFramebuffer);
+  target = Framebuffer();
+}
+
+struct NamedTarget {
+  const char* name;
+  Framebuffer* target;
+};
+const NamedTarget kTargets[] = {{"SceneTarget", &SceneTarget},       {"BlurTargetA", &BlurTargetA},
+                                {"BlurTargetB", &BlurTargetB},       {"GlowBlurredTarget", &GlowBlurredTarget},
+                                {"GlowTarget", &GlowTarget},         {"FinalTarget", &FinalTarget},
+                                {"CorruptedTarget", &CorruptedTarget}, {"PureTarget", &PureTarget}};
+
+void SetViewportTo(const Framebuffer& target) {
+  glViewport(0, 0, static_cast<GLsizei>(target.mWidth), static_cast<GLsizei>(target.mHeight));
+}
+
+void BindScreenTexture(GLenum unit, GLuint texture) {
+  glActiveTexture(unit);
+  glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void DrawScreenQuad() { glDrawArrays(GL_TRIANGLES, 0, 6); }
+}  // namespace
+
+float WindowAspectRatio() {
+  if (WindowWidth > 0 && WindowHeight > 0) return static_cast<float>(WindowWidth) / static_cast<float>(WindowHeight);
+  if (std::isfinite(AspectRatio) && AspectRatio > 0.0f) return AspectRatio;
+  return kStartUpAspect;
+}
+
+void CreatePostProcessing() {
+  const int width = kTargetWidth;
+  const int height = static_cast<int>(std::lround(static_cast<float>(kTargetWidth) / WindowAspectRatio()));
+  MakeTarget(SceneTarget, width, height, true);
+  MakeTarget(BlurTargetA, kBlurWidth, kBlurHeight, false);
+  MakeTarget(BlurTargetB, kBlurWidth, kBlurHeight, false);
+  MakeTarget(GlowBlurredTarget, width, height, false);
+  MakeTarget(GlowTarget, width, height, false);
+  MakeTarget(FinalTarget, width, height, false);
+  MakeTarget(CorruptedTarget, width, height, false);
+  MakeTarget(PureTarget, width, height, false);
+  for (const NamedTarget& named : kTargets) {
+    glBindFramebuffer(GL_FRAMEBUFFER, named.target->mFramebuffer);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    if (status != GL_FRAMEBUFFER_COMPLETE)
+      std::cout << "Post-processing: render target " << named.name << " is incomplete (status 0x" << std::hex
+                << status << std::dec << ")" << std::endl;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+  const float quad[] = {1, 1, 1, 1, -1, 1, 0, 1, -1, -1, 0, 0, 1, 1, 1, 1, -1, -1, 0, 0, 1, -1, 1, 0};
+  glGenVertexArrays(1, &ScreenQuadArray);
+  glGenBuffers(1, &ScreenQuadBuffer);
+  glBindVertexArray(ScreenQuadArray);
+  glBindBuffer(GL_ARRAY_BUFFER, ScreenQuadBuffer);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STATIC_DRAW);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<void*>(0));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
+  glEnableVertexAttribArray(1);
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void DestroyPostProcessing() {
+  for (const NamedTarget& named : kTargets) DeleteTarget(*named.target);
+  if (ScreenQuadArray != 0) glDeleteVertexArrays(1, &ScreenQuadArray);
+  if (ScreenQuadBuffer != 0) glDeleteBuffers(1, &ScreenQuadBuffer);
+  ScreenQuadArray = 0;
+  ScreenQuadBuffer = 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, WindowWidth, WindowHeight);
+}
+
+void UpdatePostProcessing() {
+  NoiseOffset += DeltaTime * 0.125f;
+  SetUniformFloat(kBlendProgram, "noiseOffset", NoiseOffset);
+  UpdateFadeIn();
+  UpdateFadeOut();
+  SetRippleRadius(RippleRadius + DeltaTime * 3.5f);
+  SetUniformFloat(kScreenProgram, "aspectRatio", WindowAspectRatio());
+  ShaderTimer += DeltaTime;
+  SetUniformFloat("default", "timer", ShaderTimer);
+}
+
+void StartRipple(float x, float y) {
+  SetRippleRadius(0.0f);
+  SetUniformVec2(kScreenProgram, "RippleCenter", Vec2(x, y));
+}
+
+void SetRippleRadius(float radius) {
+  RippleRadius = radius;
+  SetUniformFloat(kScreenProgram, "radius", radius);
+}
+
+void SetScreenContrast(float contrast) { SetUniformFloat(kScreenProgram, "contrast", contrast); }
+
+void ResetScreenShaderFlags() {
+  SetUniformInt(kScreenProgram, "RippleOn", 0);
+  SetUniformInt(kScreenProgram, "BlurType", 0);
+  SetUniformInt(kScreenProgram, "UseContrast", 0);
+  SetUniformInt(kScreenProgram, "AddTexColor", 0);
+}
+
+void BindAndClearTarget(Framebuffer& target) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target.mFramebuffer);
+  SetViewportTo(target);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glStencilMask(0xFF);
+  glClearStencil(0xFF);
+  // A batch that does not write depth may have left the depth writes off, which would keep the
+  // depth buffer from being cleared.
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void AntiOcclusionSilhouette() {
+  glEnable(GL_STENCIL_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glStencilFunc(GL_EQUAL, kHiddenStencil, 0xFF);
+  glBindVertexArray(ScreenQuadArray);
+  SetUniformInt(kScreenProgram, "AntiOcclusionPass", 1);
+  DrawScreenQuad();
+  SetUniformInt(kScreenProgram, "AntiOcclusionPass", 0);
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_STENCIL_TEST);
+}
+
+void BlurPass(int rounds, Framebuffer& source, Framebuffer& destination) {
+  glBindVertexArray(ScreenQuadArray);
+  ResetScreenShaderFlags();
+  glUseProgram(GetShader(kScreenProgram));
+  BindAndClearTarget(BlurTargetA);
+  BindScreenTexture(GL_TEXTURE0, source.mColorTexture);
+  DrawScreenQuad();
+  for (int round = 0; round < rounds; ++round) {
+    BindAndClearTarget(BlurTargetB);
+    BindScreenTexture(GL_TEXTURE0, BlurTargetA.mColorTexture);
+    SetUniformInt(kScreenProgram, "BlurType", 1);
+    DrawScreenQuad();
+    BindAndClearTarget(BlurTargetA);
+    BindScreenTexture(GL_TEXTURE0, BlurTargetB.mColorTexture);
+    SetUniformInt(kScreenProgram, "BlurType", 2);
+    DrawScreenQuad();
+  }
+  SetUniformInt(kScreenProgram, "BlurType", 0);
+  // The source was read into BlurTargetA above, so the destination may be the source itself.
+  BindAndClearTarget(destination);
+  BindScreenTexture(GL_TEXTURE0, BlurTargetA.mColorTexture);
+  DrawScreenQuad();
+  glBindVertexArray(0);
+}
+
+void ComposePass(Framebuffer& target) {
+  SetUniformInt(kScreenProgram, "image", 0);
+  SetUniformInt(kScreenProgram, "addImage", 1);
+  BindScreenTexture(GL_TEXTURE1, GlowBlurredTarget.mColorTexture);
+  BindScreenTexture(GL_TEXTURE0, SceneTarget.mColorTexture);
+  ResetScreenShaderFlags();
+  SetUniformInt(kScreenProgram, "AddTexColor", 1);
+  glBindFramebuffer(GL_FRAMEBUFFER, target.mFramebuffer);
+  SetViewportTo(target);
+  glBindVertexArray(ScreenQuadArray);
+  DrawScreenQuad();
+  glBindVertexArray(0);
+}
+
+void CorruptionBlendPass() {
+  SetUniformInt(kBlendProgram, "corruptedImage", 0);
+  SetUniformInt(kBlendProgram, "pureImage", 1);
+  SetUniformInt(kBlendProgram, "noiseImage", 2);
+  glBindFramebuffer(GL_FRAMEBUFFER, FinalTarget.mFramebuffer);
+  SetViewportTo(FinalTarget);
+  glBindVertexArray(ScreenQuadArray);
+  BindScreenTexture(GL_TEXTURE0, CorruptedTarget.mColorTexture);
+  BindScreenTexture(GL_TEXTURE1, PureTarget.mColorTexture);
+  BindScreenTexture(GL_TEXTURE2, GetTexture("Noise").mId);
+  DrawScreenQuad();
+  glBindVertexArray(0);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void PresentToScreen() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, WindowWidth, WindowHeight);
+  ResetScreenShaderFlags();
+  SetUniformInt(kScreenProgram, "RippleOn", 1);
+  SetUniformInt(kScreenProgram, "UseContrast", 1);
+  glBindVertexArray(ScreenQuadArray);
+  BindScreenTexture(GL_TEXTURE0, FinalTarget.mColorTexture);
+  DrawScreenQuad();
+  glBindVertexArray(0);
+}

@@ -1,16 +1,18 @@
 #version 330 core
 // Blends the corrupted and the pure world: the pure world shows around pureCenterWorld out to
-// pureRange (in half view heights: 1 reaches the top and bottom edges of the view), with an edge
-// whose softness is falloff, roughened by the scrolling noise.
+// pureRange (in half view heights: 1 reaches the top and bottom edges of the view, whatever the
+// zoom), fading toward that edge the faster the smaller falloff is, and the edge is roughened by
+// the scrolling noise, bumpScalar times. With pureRange 0 (nothing set yet) the corrupted world
+// shows everywhere.
 in vec2 vTexCoord;
 in vec2 vClip;
+in vec2 vWorld;
+flat in vec2 vCenterClip;
 
 uniform sampler2D corruptedImage;  // unit 0
 uniform sampler2D pureImage;       // unit 1
 uniform sampler2D noiseImage;      // unit 2: the texture "Noise"
-uniform mat4 projection;           // the active camera's
 uniform float noiseOffset;         // grows with time: the noise scrolls
-uniform vec2 pureCenterWorld;      // world units
 uniform float pureRange;
 uniform float falloff;
 uniform float bumpScalar;          // strength of the noise on the edge
@@ -20,14 +22,11 @@ out vec4 fragColor;
 // The view shows 800 x 500 world units: its clip x spans 1.6 times the world length of its y.
 const vec2 kViewAspect = vec2(1.6, 1.0);
 const float kNoiseWorldSize = 1024.0;  // world units covered by one tile of the noise
-const float kNoiseReach = 0.5;
+const float kNoiseReach = 0.5;         // half view heights the noise moves the edge at bumpScalar 1
 
 void main() {
-  vec4 center = projection * vec4(pureCenterWorld, 0.0, 1.0);
-  float fromCenter = length((vClip - center.xy / center.w) * kViewAspect);
-
-  vec2 world = (inverse(projection) * vec4(vClip, 0.0, 1.0)).xy;
-  float noise = texture(noiseImage, world / kNoiseWorldSize + vec2(noiseOffset, noiseOffset * 0.5)).r;
+  float fromCenter = length((vClip - vCenterClip) * kViewAspect);
+  float noise = texture(noiseImage, vWorld / kNoiseWorldSize + vec2(noiseOffset, noiseOffset * 0.5)).r;
   fromCenter += (noise - 0.5) * bumpScalar * kNoiseReach;
 
   float reach = clamp(max(fromCenter, 0.0) / max(pureRange, 1e-4), 0.0, 1.0);

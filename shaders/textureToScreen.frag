@@ -12,7 +12,7 @@ uniform int BlurType;           // 0 plain copy, 1 horizontal blur step, 2 verti
 uniform int UseContrast;        // 1: contrast and vignette (the final present)
 uniform int AddTexColor;
 uniform int AntiOcclusionPass;  // 1: the silhouette colour where the stencil allows
-uniform float contrast;         // 0 leaves the picture as it is; greater flattens it
+uniform float contrast;         // 0 leaves the picture as it is; greater raises it (a fade to black uses 6)
 uniform vec2 RippleCenter;      // world units
 uniform float radius;           // ripple radius in screen heights; it grows from 0 after a ripple starts
 uniform float aspectRatio;      // window width / height
@@ -60,7 +60,7 @@ void main() {
   vec3 color = BlurType == 0 ? texture(image, uv).rgb : Blurred(uv);
   if (AddTexColor != 0) color += texture(addImage, uv).rgb;
   if (UseContrast != 0) {
-    color = (color - 0.5) / (1.0 + max(contrast, 0.0)) + 0.5;
+    color = (color - 0.5) * max(1.0 + contrast, 0.0) + 0.5;
     vec2 fromCenter = (vTexCoord - 0.5) * vec2(aspectRatio, 1.0);
     float edge = length(fromCenter) / length(vec2(aspectRatio, 1.0) * 0.5);
     color *= 1.0 - clamp(vignetteStr, 0.0, 4.0) * 0.25 * smoothstep(0.4, 1.0, edge);

@@ -1,27 +1,31 @@
 #include "tests/support/TestSupport.h"
 
+#include <GL/glew.h>
 #include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdlib>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
-#include "engine/Entity.h"
 #include "engine/Assets.h"
+#include "engine/Entity.h"
 #include "engine/EventBus.h"
 #include "engine/JsonRead.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameState.h"
 #include "engine/Space.h"
+#include "engine/Transform.h"
 #include "engine/Window.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundRegistry.h"
+#include "render/PostProcessing.h"
+#include "render/Sprite.h"
 
 namespace fs = std::filesystem;
+
 
 uint32_t ScriptedTickValue = 0;
 uint32_t ScriptedTicks() { return ScriptedTickValue; }
@@ -112,6 +116,52 @@ void EngineHarness::Frame() {
 
 void EngineHarness::Frames(int count) {
   for (int i = 0; i < count; ++i) Frame();
+}
+
+std::ostream& operator<<(std::ostream& out, const Pixel& p) {
+  return out << "(" << p.r << ", " << p.g << ", " << p.b << ")";
+}
+
+bool PixelNear(const Pixel& p, int r, int g, int b, int tolerance) {
+  return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
+}
+
+RenderHarness::RenderHarness(uint32_t frameMs) : mTree({"shaders", "art", "archetypes"}), mEngine(1000, frameMs) {}
+
+Entity* RenderHarness::AddSprite(const Vec2& position, const Vec2& size, const Color& color, int layer,
+                                 const std::string& space) {
+  Entity* entity = new Entity();
+  entity->SetName("TestSprite");
+  Sprite* sprite = entity->AddComponent<Sprite>();
+  Transform* transform = entity->AddComponent<Transform>();
+  transform->mPosition = position;
+  transform->mScale = size;
+  sprite->mTexture = GetTexture("blank");
+  sprite->mColor = color;
+  sprite->mCorruptedLayer = LayerType(layer);
+  entity->InitializeComponents();
+  AddToSpace(space, entity);
+  return entity;
+}
+
+Pixel RenderHarness::Read(const Framebuffer& target, int x, int y) {
+  unsigned char rgba[4] = {};
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, target.mFramebuffer);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  // GL counts rows from the bottom.
+  glReadPixels(x, static_cast<int>(target.mHeight) - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  return Pixel{rgba[0], rgba[1], rgba[2]};
+}
+
+Pixel RenderHarness::AtWorld(const Framebuffer& target, const Vec2& world) {
+  return AtUI(target, Vec2(world.x + 400.0f, world.y + 250.0f));
+}
+
+Pixel RenderHarness::AtUI(const Framebuffer& target, const Vec2& ui) {
+  const int x = static_cast<int>(ui.x / 800.0f * target.mWidth);
+  const int y = static_cast<int>(ui.y / 500.0f * target.mHeight);
+  return Read(target, x, y);
 }
 
 namespace {

@@ -17,6 +17,7 @@
 
 class Entity;
 struct Event;
+struct Framebuffer;
 
 // A fresh folder with bin/ and the data folders beside it; the working directory is its bin/ for
 // the fixture's lifetime. Folders of the repository can be linked in by name ("shaders", "art").
@@ -74,6 +75,39 @@ class EngineHarness {
 
  private:
   uint32_t mFrameMs;
+};
+
+// An 8-bit colour read back from a render target or the window.
+struct Pixel {
+  int r = 0, g = 0, b = 0;
+};
+std::ostream& operator<<(std::ostream& out, const Pixel& p);
+// Each channel within `tolerance` of the expected 0..255 value.
+bool PixelNear(const Pixel& p, int r, int g, int b, int tolerance = 3);
+
+// The engine drawing frames on a data tree with the repository's shaders, art and archetypes, so
+// that "gameEntity" carries its Camera: at the origin with zoom 1 the view shows world x -400..400
+// and y -250..250, stretched over the 1500 x 843 targets. The boot level of the tree is empty.
+class RenderHarness {
+ public:
+  explicit RenderHarness(uint32_t frameMs = 16);
+  // An entity in `space` with a Transform and a Sprite of the white texture "blank" tinted `color`
+  // (opaque), initialised; its Sprite can be changed before the next frame.
+  Entity* AddSprite(const Vec2& position, const Vec2& size, const Color& color, int layer = 1,
+                    const std::string& space = "game");
+  void Frame() { mEngine.Frame(); }
+  void Frames(int count) { mEngine.Frames(count); }
+
+  // The pixel of a target under a world point (seen by the game camera at the origin, zoom 1) or
+  // under a point in UI units (x 0..800, y 0..500 downwards).
+  static Pixel AtWorld(const Framebuffer& target, const Vec2& world);
+  static Pixel AtUI(const Framebuffer& target, const Vec2& ui);
+  // The pixel at (x, y) of a target, counted from its top-left corner.
+  static Pixel Read(const Framebuffer& target, int x, int y);
+
+ private:
+  DataTree mTree;
+  EngineHarness mEngine;
 };
 
 // Records every event of the given types, in delivery order, as one line of text each: the class

@@ -1,0 +1,4 @@
+#include "render/ParticleSystem.h"
+
+// Particle systems are not built yet: the pass has nothing to draw.
+void DrawParticles(bool, int) {}
