@@ -1,9 +1,10 @@
 #include "render/Camera.h"
 
+#include <SDL.h>
+
 #include <cmath>
 
 #include "editor/Editor.h"
-#include "engine/Assets.h"
 #include "engine/Entity.h"
 #include "engine/FrameLoop.h"
 #include "engine/Random.h"
@@ -103,11 +104,13 @@ void Camera::UpdateMatrices() {
   zoom(0, 0) = zoom(1, 1) = zoom(2, 2) = mZoom;
   mProjection = zoom * mViewProjection;
 
-  // A level preload builds cameras only to discard them, on a thread without the GL context.
-  if (mActive && !DeferredLoadFlag) UploadProjection();
+  if (mActive) UploadProjection();
 }
 
 void Camera::UploadProjection() const {
+  // Cameras are also read where no GL context is current: on the level preload worker's thread
+  // (which builds them only to discard them) and in programs that only read and write data files.
+  if (SDL_GL_GetCurrentContext() == nullptr) return;
   for (const char* shader : kWorldShaders) SetUniformMat4(shader, "projection", mProjection);
 }
 

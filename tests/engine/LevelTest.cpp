@@ -305,13 +305,9 @@ TEST(Level, TheBootLevelLoadsItsEntitiesAndSavesToTheSameBytes) {
   ASSERT_TRUE(ParseJson(text, root, errors)) << errors;
   EXPECT_EQ(WriteStyledJson(root), text);
 
-  DataTree tree;
+  // Every archetype the level names comes from the repository.
+  DataTree tree({"archetypes"});
   tree.Write("levels/BootLevel.lvl", text);
-  for (const char* name : {"gameEntity", "Fade"}) {
-    std::string arc;
-    ASSERT_TRUE(ReadWholeFile(RepositoryPath(std::string("archetypes/") + name + ".arc"), arc));
-    tree.Write(std::string("archetypes/") + name + ".arc", arc);
-  }
   LoadLevel("BootLevel");
   Entity* game = FindEntity("gameEntity", "game");
   ASSERT_NE(game, nullptr);
