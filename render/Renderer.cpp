@@ -101,6 +101,21 @@ void DrawBatch(const SpriteBatch& batch) {
 // A batch of the world (not UI) whose layer belongs to the pass's mask.
 bool WorldBatchInLayer(const SpriteBatch& batch, int mask) { return !batch.mIsUI && InLayer(batch.mLayer, mask); }
 
+// Whether a world batch of the layer (not UI) passes the test.
+template <typename Test>
+bool LayerHas(int mask, Test test) {
+  for (const SpriteBatch& batch : BatchList)
+    if (WorldBatchInLayer(batch, mask) && test(batch)) return true;
+  return false;
+}
+
+// Whether a particle system queued for this frame draws into the glow of the layer.
+bool ParticlesGlowIn(int mask) {
+  for (const ParticleDrawRecord& record : ParticleDrawList)
+    if (record.mDrawToGlow && InLayer(record.mLayer, mask)) return true;
+  return false;
+}
+
 // Hero 1 standing behind an occluder (overlapping it and farther back) fades it to 0.7.
 void FadeOccluders() {
   Entity* hero1 = FindEntity("player1", "game");
@@ -331,14 +346,24 @@ void RenderLayer(int layerMask) {
   DrawSpriteBatches(false, layerMask, false, false);
   DrawSpriteBatches(false, layerMask, true, false);
   DrawSpriteBatches(false, layerMask, false, true);
-  AntiOcclusionSilhouette();
+  // Full-screen passes that could only leave the picture as it is are skipped: the silhouette
+  // where no anti-occlusion sprite was drawn, the glow and its blur where nothing glows.
+  if (LayerHas(layerMask, [](const SpriteBatch& b) { return b.mAntiOcclusion; })) AntiOcclusionSilhouette();
   DrawParticles(false, layerMask);
 
-  BindAndClearTarget(GlowTarget);
-  DrawSpriteBatches(true, layerMask, false, false);
-  DrawParticles(true, layerMask);
+  const bool glows = LayerHas(layerMask, [](const SpriteBatch& b) {
+    return b.mIsGlowing && !b.mAntiOcclusion && !b.mDontWriteDepth;
+  }) || ParticlesGlowIn(layerMask);
+  if (glows) {
+    BindAndClearTarget(GlowTarget);
+    DrawSpriteBatches(true, layerMask, false, false);
+    DrawParticles(true, layerMask);
+  }
   SetUniformInt("textureToScreen", "RippleOn", 0);
-  BlurPass(kBlurRounds, GlowTarget, GlowBlurredTarget);
+  if (glows)
+    BlurPass(kBlurRounds, GlowTarget, GlowBlurredTarget);
+  else
+    BindAndClearTarget(GlowBlurredTarget);  // what the blur of an empty glow target gives
 
   Framebuffer& layerTarget = layerMask == 4 ? PureTarget : CorruptedTarget;
   ComposePass(layerTarget);
