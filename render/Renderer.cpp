@@ -1,6 +1,7 @@
 #include "render/Renderer.h"
 
 #include <GL/glew.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -153,25 +154,36 @@ DebugLine::DebugLine(const Vec2& a, const Vec2& b, const Color& color) {
 
 bool InLayer(int layer, int mask) { return layer == 1 || (layer & mask) != 0; }
 
+namespace {
+// Uniforms are also written where no GL context is current: by cameras built on the level preload
+// worker's thread, and in programs and tests that only read and write data files. Nothing is
+// written there.
+bool NoContext() { return SDL_GL_GetCurrentContext() == nullptr; }
+}  // namespace
+
 void SetUniformInt(const char* program, const char* name, int value) {
+  if (NoContext()) return;
   const GLuint id = GetShader(program);
   glUseProgram(id);
   glUniform1i(glGetUniformLocation(id, name), value);
 }
 
 void SetUniformFloat(const char* program, const char* name, float value) {
+  if (NoContext()) return;
   const GLuint id = GetShader(program);
   glUseProgram(id);
   glUniform1f(glGetUniformLocation(id, name), value);
 }
 
 void SetUniformVec2(const char* program, const char* name, const Vec2& value) {
+  if (NoContext()) return;
   const GLuint id = GetShader(program);
   glUseProgram(id);
   glUniform2f(glGetUniformLocation(id, name), value.x, value.y);
 }
 
 void SetUniformMat4(const char* program, const char* name, const Mat4& value) {
+  if (NoContext()) return;
   const GLuint id = GetShader(program);
   glUseProgram(id);
   glUniformMatrix4fv(glGetUniformLocation(id, name), 1, GL_TRUE, value.m);
