@@ -99,6 +99,11 @@ void DrawBatch(const SpriteBatch& batch) {
   ++FrameDrawCalls;
 }
 
+// Uniforms are also written where no GL context is current: by cameras built on the level preload
+// worker's thread, and in programs and tests that only read and write data files. Nothing is
+// written there.
+bool NoContext() { return SDL_GL_GetCurrentContext() == nullptr; }
+
 // A batch of the world (not UI) whose layer belongs to the pass's mask.
 bool WorldBatchInLayer(const SpriteBatch& batch, int mask) { return !batch.mIsUI && InLayer(batch.mLayer, mask); }
 
@@ -153,13 +158,6 @@ DebugLine::DebugLine(const Vec2& a, const Vec2& b, const Color& color) {
 }
 
 bool InLayer(int layer, int mask) { return layer == 1 || (layer & mask) != 0; }
-
-namespace {
-// Uniforms are also written where no GL context is current: by cameras built on the level preload
-// worker's thread, and in programs and tests that only read and write data files. Nothing is
-// written there.
-bool NoContext() { return SDL_GL_GetCurrentContext() == nullptr; }
-}  // namespace
 
 void SetUniformInt(const char* program, const char* name, int value) {
   if (NoContext()) return;
