@@ -1,7 +1,5 @@
 #include "render/Camera.h"
 
-#include <SDL.h>
-
 #include <cmath>
 
 #include "editor/Editor.h"
@@ -108,9 +106,7 @@ void Camera::UpdateMatrices() {
 }
 
 void Camera::UploadProjection() const {
-  // Cameras are also read where no GL context is current: on the level preload worker's thread
-  // (which builds them only to discard them) and in programs that only read and write data files.
-  if (SDL_GL_GetCurrentContext() == nullptr) return;
+  // Where no GL context is current (the preload worker's thread) the writes are skipped.
   for (const char* shader : kWorldShaders) SetUniformMat4(shader, "projection", mProjection);
 }
 

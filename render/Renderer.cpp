@@ -1,6 +1,7 @@
 #include "render/Renderer.h"
 
 #include <GL/glew.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -98,8 +99,28 @@ void DrawBatch(const SpriteBatch& batch) {
   ++FrameDrawCalls;
 }
 
+// Uniforms are also written where no GL context is current: by cameras built on the level preload
+// worker's thread, and in programs and tests that only read and write data files. Nothing is
+// written there.
+bool NoContext() { return SDL_GL_GetCurrentContext() == nullptr; }
+
 // A batch of the world (not UI) whose layer belongs to the pass's mask.
 bool WorldBatchInLayer(const SpriteBatch& batch, int mask) { return !batch.mIsUI && InLayer(batch.mLayer, mask); }
+
+// Whether a world batch of the layer (not UI) passes the test.
+template <typename Test>
+bool LayerHas(int mask, Test test) {
+  for (const SpriteBatch& batch : BatchList)
+    if (WorldBatchInLayer(batch, mask) && test(batch)) return true;
+  return false;
+}
+
+// Whether a particle system queued for this frame draws into the glow of the layer.
+bool ParticlesGlowIn(int mask) {
+  for (const ParticleDrawRecord& record : ParticleDrawList)
+    if (record.mDrawToGlow && InLayer(record.mLayer, mask)) return true;
+  return false;
+}
 
 // Hero 1 standing behind an occluder (overlapping it and farther back) fades it to 0.7.
 void FadeOccluders() {
@@ -139,24 +160,28 @@ DebugLine::DebugLine(const Vec2& a, const Vec2& b, const Color& color) {
 bool InLayer(int layer, int mask) { return layer == 1 || (layer & mask) != 0; }
 
 void SetUniformInt(const char* program, const char* name, int value) {
+  if (NoContext()) return;
   const GLuint id = GetShader(program);
   glUseProgram(id);
   glUniform1i(glGetUniformLocation(id, name), value);
 }
 
 void SetUniformFloat(const char* program, const char* name, float value) {
+  if (NoContext()) return;
   const GLuint id = GetShader(program);
   glUseProgram(id);
   glUniform1f(glGetUniformLocation(id, name), value);
 }
 
 void SetUniformVec2(const char* program, const char* name, const Vec2& value) {
+  if (NoContext()) return;
   const GLuint id = GetShader(program);
   glUseProgram(id);
   glUniform2f(glGetUniformLocation(id, name), value.x, value.y);
 }
 
 void SetUniformMat4(const char* program, const char* name, const Mat4& value) {
+  if (NoContext()) return;
   const GLuint id = GetShader(program);
   glUseProgram(id);
   glUniformMatrix4fv(glGetUniformLocation(id, name), 1, GL_TRUE, value.m);
@@ -331,14 +356,24 @@ void RenderLayer(int layerMask) {
   DrawSpriteBatches(false, layerMask, false, false);
   DrawSpriteBatches(false, layerMask, true, false);
   DrawSpriteBatches(false, layerMask, false, true);
-  AntiOcclusionSilhouette();
+  // Full-screen passes that could only leave the picture as it is are skipped: the silhouette
+  // where no anti-occlusion sprite was drawn, the glow and its blur where nothing glows.
+  if (LayerHas(layerMask, [](const SpriteBatch& b) { return b.mAntiOcclusion; })) AntiOcclusionSilhouette();
   DrawParticles(false, layerMask);
 
-  BindAndClearTarget(GlowTarget);
-  DrawSpriteBatches(true, layerMask, false, false);
-  DrawParticles(true, layerMask);
+  const bool glows = LayerHas(layerMask, [](const SpriteBatch& b) {
+    return b.mIsGlowing && !b.mAntiOcclusion && !b.mDontWriteDepth;
+  }) || ParticlesGlowIn(layerMask);
+  if (glows) {
+    BindAndClearTarget(GlowTarget);
+    DrawSpriteBatches(true, layerMask, false, false);
+    DrawParticles(true, layerMask);
+  }
   SetUniformInt("textureToScreen", "RippleOn", 0);
-  BlurPass(kBlurRounds, GlowTarget, GlowBlurredTarget);
+  if (glows)
+    BlurPass(kBlurRounds, GlowTarget, GlowBlurredTarget);
+  else
+    BindAndClearTarget(GlowBlurredTarget);  // what the blur of an empty glow target gives
 
   Framebuffer& layerTarget = layerMask == 4 ? PureTarget : CorruptedTarget;
   ComposePass(layerTarget);

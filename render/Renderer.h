@@ -79,7 +79,8 @@ extern VertexArray TextVertexArrayObject;    // inputs 0 to 2
 bool InLayer(int layer, int mask);
 
 // Uniforms are written by program name: the program is made current, the location looked up, the
-// value written. A name that is not registered, or a uniform the program lacks, is ignored by GL.
+// value written. A name that is not registered, or a uniform the program lacks, is ignored by GL;
+// without a current GL context nothing is written.
 void SetUniformInt(const char* program, const char* name, int value);
 void SetUniformFloat(const char* program, const char* name, float value);
 void SetUniformVec2(const char* program, const char* name, const Vec2& value);

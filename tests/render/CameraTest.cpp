@@ -15,6 +15,7 @@
 #include "engine/Space.h"
 #include "engine/Transform.h"
 #include "render/Camera.h"
+#include "render/PostProcessing.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -297,5 +298,19 @@ TEST(CameraUpload, AGameEntityWithoutACameraLeavesTheSwitchWithNothingToDo) {
   SelectFrameCamera(false);
   SelectFrameCamera(true);
   render.Frames(2);
+  SUCCEED();
+}
+
+TEST(CameraUpload, WithoutAGlContextAnActiveCameraIsReadAndNothingIsWritten) {
+  // As in programs that only read data files, and on the level preload worker's thread.
+  SerialNode in;
+  in.value["Zoom"].append(1.0f);
+  in.value["Active"].append(true);
+  Camera camera;
+  camera.Deserialize(in);
+  EXPECT_TRUE(camera.mActive);
+  EXPECT_EQ(camera.mScreenDims, Vec2(800, 500));
+  camera.Initialize();
+  SetScreenContrast(1.0f);
   SUCCEED();
 }

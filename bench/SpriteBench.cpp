@@ -1,0 +1,188 @@
+// The sprite path against SDL2's own batched SDL_Renderer: N textured sprites of one sprite sheet
+// scattered over the view, each showing one cell of it. Our path queues them (Sprite::Draw), sorts
+// the draw list, cuts the batches and draws both world layers into their targets (normal, stencil,
+// late and glow passes, the glow blur and the compose); SDL_Renderer draws the same sprites, in the
+// same back-to-front order, into a target texture of the same size. Both are timed up to a read of
+// one pixel of their target, so the GPU work is inside the time. Both sample the sheet linearly.
+// Run with a display (Xvfb will do).
+#include <GL/glew.h>
+#include <SDL.h>
+#include <stb_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/Assets.h"
+#include "engine/Entity.h"
+#include "engine/Random.h"
+#include "engine/Transform.h"
+#include "engine/Window.h"
+#include "render/Camera.h"
+#include "render/PostProcessing.h"
+#include "render/Renderer.h"
+#include "render/Sprite.h"
+
+namespace {
+constexpr int kWarmUpFrames = 3;
+constexpr int kFrames = 20;
+constexpr float kSpriteSize = 16.0f;        // world units: 30 x 27 pixels of the 1500 x 843 target
+constexpr int kAcross = 4, kDown = 2;       // the sheet's cells
+const std::string kSheet = std::string(TESSARYN_SOURCE_DIR) + "/art/Torch.png";
+
+using Clock = std::chrono::steady_clock;
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+float Between(float low, float high) { return low + (high - low) * static_cast<float>(Rand()) / 32767.0f; }
+
+struct Placed {
+  Entity* entity;
+  SDL_Rect source;  // the cell, in sheet pixels
+  SDL_FRect target;  // in target pixels
+};
+
+// N sprites over the 800 x 500 view of a camera at the origin, in both worlds.
+std::vector<Placed> Scatter(int count, const Texture2D& sheet) {
+  std::vector<Placed> placed;
+  const int cellW = sheet.mWidth / kAcross, cellH = sheet.mHeight / kDown;
+  for (int i = 0; i < count; ++i) {
+    Entity* e = new Entity();
+    Sprite* sprite = e->AddComponent<Sprite>();
+    Transform* transform = e->AddComponent<Transform>();
+    transform->mPosition = Vec2(Between(-392, 392), Between(-242, 242));
+    transform->mScale = Vec2(kSpriteSize, kSpriteSize);
+    transform->Update();  // its corners are rebuilt on every Draw from now on
+    sprite->mTexture = sheet;
+    const int cell = Rand() % (kAcross * kDown);
+    sprite->mIsAtlas = true;
+    sprite->mAnimData.mXFrames = kAcross;
+    sprite->mAnimData.mYFrames = kDown;
+    sprite->mAnimData.mFrameDimensions = Vec2(1.0f / kAcross, 1.0f / kDown);
+    sprite->mUVDimensions = sprite->mAnimData.mFrameDimensions;
+    sprite->mUVCoords = sprite->FrameRectangle(cell);
+    sprite->mAnimData.mCurrentFrame = cell;
+    sprite->Update();  // its depth
+    const float px = 1500.0f / 800.0f, py = 843.0f / 500.0f;
+    Placed p{e, {(cell % kAcross) * cellW, (cell / kAcross) * cellH, cellW, cellH},
+             {(transform->mPosition.x - kSpriteSize / 2 + 400) * px, (transform->mPosition.y - kSpriteSize / 2 + 250) * py,
+              kSpriteSize * px, kSpriteSize * py}};
+    placed.push_back(p);
+  }
+  // SDL_Renderer draws in the order it is given: back to front, as the draw list is sorted.
+  std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+    return a.entity->Get<Sprite>()->mZLayer > b.entity->Get<Sprite>()->mZLayer;
+  });
+  return placed;
+}
+
+struct Result {
+  double oursMs = 0, listsMs = 0, sdlMs = 0;
+  size_t batches = 0;
+  int drawCalls = 0;
+};
+
+Result Run(int count, const Texture2D& sheet, SDL_Renderer* renderer, SDL_Texture* sdlSheet, SDL_Texture* sdlTarget,
+           SDL_Window* window, SDL_GLContext context) {
+  std::vector<Placed> placed = Scatter(count, sheet);
+  Result r;
+  unsigned char pixel[4];
+  for (int frame = 0; frame < kWarmUpFrames + kFrames; ++frame) {
+    const bool measured = frame >= kWarmUpFrames;
+
+    SDL_GL_MakeCurrent(window, context);
+    Clock::time_point start = Clock::now();
+    BeginRenderFrame();
+    for (const Placed& p : placed) p.entity->Get<Sprite>()->Draw();
+    SortDrawList();
+    BuildSpriteBatches();
+    const double lists = Milliseconds(Clock::now() - start);
+    RenderLayer(2);
+    RenderLayer(4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, PureTarget.mFramebuffer);
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    const double ours = Milliseconds(Clock::now() - start);
+
+    start = Clock::now();
+    SDL_SetRenderTarget(renderer, sdlTarget);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    for (const Placed& p : placed) SDL_RenderCopyF(renderer, sdlSheet, &p.source, &p.target);
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
+    const double sdl = Milliseconds(Clock::now() - start);
+
+    if (!measured) continue;
+    r.oursMs += ours / kFrames;
+    r.listsMs += lists / kFrames;
+    r.sdlMs += sdl / kFrames;
+    r.batches = BatchList.size();
+    r.drawCalls = FrameDrawCalls;
+  }
+  for (Placed& p : placed) delete p.entity;
+  return r;
+}
+}  // namespace
+
+int main() {
+  InitWindow(843);
+  SDL_Window* window = MainWindow;
+  SDL_GLContext context = SDL_GL_GetCurrentContext();
+  LoadAllShaders(std::string(TESSARYN_SOURCE_DIR) + "/shaders/");
+  CreatePostProcessing();
+  ResizeSpriteVertexArray();
+  InitRenderer();
+  const Texture2D sheet = LoadTexture("Torch", kSheet, true);
+  Camera camera;  // at the origin, zoom 1, active: it uploads its matrix
+  camera.mViewPosition = Vec2(-800, -500);
+  camera.UpdateMatrices();
+
+  // SDL_Renderer on a hidden window of its own, with its own GL context.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // as our textures sample
+  SDL_Window* sdlWindow = SDL_CreateWindow("SpriteBench", 0, 0, 64, 64, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+  SDL_Renderer* renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (renderer == nullptr) {
+    std::printf("SDL_Renderer could not be made: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_RendererInfo info;
+  SDL_GetRendererInfo(renderer, &info);
+  int w = 0, h = 0, channels = 0;
+  unsigned char* pixels = stbi_load(kSheet.c_str(), &w, &h, &channels, 4);
+  if (pixels == nullptr || sheet.mId == 0) {
+    std::printf("Could not read %s\n", kSheet.c_str());
+    return 1;
+  }
+  SDL_Texture* sdlSheet = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+  SDL_UpdateTexture(sdlSheet, nullptr, pixels, w * 4);
+  SDL_SetTextureBlendMode(sdlSheet, SDL_BLENDMODE_BLEND);
+  stbi_image_free(pixels);
+  SDL_Texture* sdlTarget = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                             static_cast<int>(PureTarget.mWidth), static_cast<int>(PureTarget.mHeight));
+
+  std::printf("N textured sprites of one sheet, %gx%g world units each, into %gx%g targets; mean of %d frames\n",
+              kSpriteSize, kSpriteSize, PureTarget.mWidth, PureTarget.mHeight, kFrames);
+  std::printf("ours: draw list, sort, batches and both world layers; SDL_Renderer (%s): one target\n", info.name);
+  std::printf("%7s %14s %22s %16s %10s %9s %18s\n", "N", "ours", "of which lists+sort", "SDL_Renderer", "ours/SDL",
+              "batches", "sprite draw calls");
+  for (int count : {1000, 10000, 50000}) {
+    const Result r = Run(count, sheet, renderer, sdlSheet, sdlTarget, window, context);
+    std::printf("%7d %11.2f ms %19.2f ms %13.2f ms %10.2f %9zu %18d\n", count, r.oursMs, r.listsMs, r.sdlMs,
+                r.oursMs / r.sdlMs, r.batches, r.drawCalls);
+  }
+
+  SDL_DestroyTexture(sdlTarget);
+  SDL_DestroyTexture(sdlSheet);
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(sdlWindow);
+  SDL_GL_MakeCurrent(window, context);
+  UnloadAllAssets();
+  ShutdownRenderer();
+  DestroyPostProcessing();
+  DestroyWindow();
+  SDL_Quit();
+  return 0;
+}
