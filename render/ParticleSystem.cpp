@@ -251,10 +251,15 @@ void DrawPool(const std::vector<Particle>& pool, unsigned int texture) {
 }  // namespace
 
 void DrawParticles(bool glowPass, int mask) {
+  // The sprite passes before leave the stencil test on with whatever function their last batch set
+  // (never passing, when the layer has no batch): particles are not cut by it.
+  glDisable(GL_STENCIL_TEST);
   glDepthMask(GL_FALSE);
   if (!ParticleDrawList.empty()) {
     glUseProgram(GetShader("particles"));
-    // No vertex attribute is read: the shader finds its particle and corner from the index.
+    // No vertex attribute is read: the shader finds its particle and corner from the index. The
+    // default vertex array is bound first, so that binding the index buffer changes no other one.
+    glBindVertexArray(0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, QuadIndexBuffer);
     for (const ParticleDrawRecord& record : ParticleDrawList) {
       if (!InLayer(record.mLayer, mask)) continue;
