@@ -42,18 +42,18 @@ std::string StemOf(const std::string& filePath) {
 
 // Decodes a WAV file into float frames at its own rate and channel count.
 SoundResult DecodeWave(const std::string& file, std::shared_ptr<const SoundSample>& out) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wavFormat;
   Uint8* bytes = nullptr;
   Uint32 length = 0;
   SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
   if (source == nullptr) return SoundResult::FileNotFound;
-  if (SDL_LoadWAV_RW(source, 1, &spec, &bytes, &length) == nullptr) return SoundResult::BadSample;
-  if (spec.channels < 1 || spec.channels > 2 || spec.freq <= 0) {
+  if (SDL_LoadWAV_RW(source, 1, &wavFormat, &bytes, &length) == nullptr) return SoundResult::BadSample;
+  if (wavFormat.channels < 1 || wavFormat.channels > 2 || wavFormat.freq <= 0) {
     SDL_FreeWAV(bytes);
     return SoundResult::BadSample;
   }
   SDL_AudioCVT convert;
-  if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels, spec.freq) < 0) {
+  if (SDL_BuildAudioCVT(&convert, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, wavFormat.channels, wavFormat.freq) < 0) {
     SDL_FreeWAV(bytes);
     return SoundResult::BadSample;
   }
@@ -65,8 +65,8 @@ SoundResult DecodeWave(const std::string& file, std::shared_ptr<const SoundSampl
   if (convert.needed && SDL_ConvertAudio(&convert) < 0) return SoundResult::BadSample;
   const int converted = convert.needed ? convert.len_cvt : static_cast<int>(length);
   auto sample = std::make_shared<SoundSample>();
-  sample->channels = spec.channels;
-  sample->rate = spec.freq;
+  sample->channels = wavFormat.channels;
+  sample->rate = wavFormat.freq;
   sample->data.resize(static_cast<size_t>(converted) / sizeof(float));
   std::copy(buffer.data(), buffer.data() + sample->data.size() * sizeof(float),
             reinterpret_cast<Uint8*>(sample->data.data()));
