@@ -10,6 +10,7 @@
 
 #include "engine/DataFiles.h"
 #include "engine/FrameLoop.h"
+#include "render/Renderer.h"
 #include "render/Shader.h"
 
 #pragma GCC diagnostic push
@@ -131,12 +132,6 @@ void RefreshFontPage(Font& font) {
   for (auto& entry : font.mGlyphs) entry.second.mSprite.mTexture = record->second;
 }
 
-void SetUIProjection(const char* shaderName) {
-  const unsigned int program = GetShader(shaderName);
-  if (program == 0) return;
-  glUseProgram(program);
-  glUniformMatrix4fv(glGetUniformLocation(program, "projection"), 1, GL_TRUE, UIProjection.m);
-}
 }  // namespace
 
 // ---- Shaders ------------------------------------------------------------------------------------
@@ -387,8 +382,8 @@ void ReloadAssets() {
   LoadAllShaders("../shaders/");
   ListArchetypes("../archetypes/");
   ListLevels("../levels/");
-  SetUIProjection("font");
-  SetUIProjection("UI");
+  SetUniformMat4("font", "projection", UIProjection);
+  SetUniformMat4("UI", "projection", UIProjection);
 }
 
 void UnloadAllAssets() {

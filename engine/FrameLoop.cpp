@@ -38,12 +38,6 @@ float WindowSeconds = 0.0f;
 uint32_t SdlTicks() { return SDL_GetTicks(); }
 TickSource Ticks = &SdlTicks;
 
-void SetProjectionUniform(const char* shaderName) {
-  const unsigned int program = GetShader(shaderName);
-  if (program == 0) return;
-  glUseProgram(program);
-  glUniformMatrix4fv(glGetUniformLocation(program, "projection"), 1, GL_TRUE, UIProjection.m);
-}
 }  // namespace
 
 void SetTickSource(TickSource source) { Ticks = source != nullptr ? source : &SdlTicks; }
@@ -78,8 +72,8 @@ void InitEngine() {
   UIProjection.Identity();
   const float rows[16] = {0.0025f, 0, 0, -1, 0, -0.004f, 0, 1, 0, 0, -0.001996008f, -0.99600798f, 0, 0, 0, 1};
   for (int i = 0; i < 16; ++i) UIProjection.m[i] = rows[i];
-  SetProjectionUniform("font");
-  SetProjectionUniform("UI");
+  SetUniformMat4("font", "projection", UIProjection);
+  SetUniformMat4("UI", "projection", UIProjection);
 
   InitImGuiBinding();
   CreatePostProcessing();
