@@ -1,7 +1,6 @@
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
@@ -49,33 +48,6 @@ bool AllFinite(const Particle& p) {
 
 // Random numbers that give exactly these fractions of their range: rand() / 32767.
 int RandFor(float fraction) { return static_cast<int>(std::lround(fraction * 32767.0f)); }
-
-using Rgb = std::array<int, 3>;
-
-Rgb ReadRgb(const Framebuffer& target, int x, int y) {
-  unsigned char rgba[4] = {};
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, target.mFramebuffer);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(x, static_cast<int>(target.mHeight) - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-  return {rgba[0], rgba[1], rgba[2]};
-}
-
-// The pixel under a world point seen by the game camera at the origin with zoom 1.
-Rgb WorldRgb(const Framebuffer& target, const Vec2& world) {
-  return ReadRgb(target, static_cast<int>((world.x + 400.0f) / 800.0f * target.mWidth),
-                 static_cast<int>((world.y + 250.0f) / 500.0f * target.mHeight));
-}
-
-bool Near(const Rgb& p, const Rgb& expected, int tolerance = 3) {
-  for (int i = 0; i < 3; ++i)
-    if (std::abs(p[i] - expected[i]) > tolerance) return false;
-  return true;
-}
-
-std::string Show(const Rgb& p) {
-  return "(" + std::to_string(p[0]) + ", " + std::to_string(p[1]) + ", " + std::to_string(p[2]) + ")";
-}
 
 Particle Square(const Vec2& position, float size, const Color& color) {
   Particle p{};
@@ -464,14 +436,14 @@ TEST(ParticlePass, DrawsAChunkBoundaryWithEveryParticleInItsPlace) {
     BindAndClearTarget(SceneTarget);
     DrawParticles(false, 2);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-    const Rgb last = WorldRgb(SceneTarget, Vec2(200, 0));
-    EXPECT_TRUE(Near(last, {255, 0, 0})) << Show(last);
+    const Pixel last = RenderHarness::AtWorld(SceneTarget, Vec2(200, 0));
+    EXPECT_TRUE(PixelNear(last, 255, 0, 0)) << last;
     if (count >= 2) {
-      const Rgb beforeLast = WorldRgb(SceneTarget, Vec2(-200, 0));
-      EXPECT_TRUE(Near(beforeLast, {0, 255, 0})) << Show(beforeLast);
+      const Pixel beforeLast = RenderHarness::AtWorld(SceneTarget, Vec2(-200, 0));
+      EXPECT_TRUE(PixelNear(beforeLast, 0, 255, 0)) << beforeLast;
     }
-    const Rgb between = WorldRgb(SceneTarget, Vec2(0, 0));
-    EXPECT_TRUE(Near(between, {0, 0, 0})) << Show(between);
+    const Pixel between = RenderHarness::AtWorld(SceneTarget, Vec2(0, 0));
+    EXPECT_TRUE(PixelNear(between, 0, 0, 0)) << between;
   }
   ParticleDrawList.clear();
 }
@@ -481,14 +453,14 @@ TEST(ParticlePass, KeepsToTheRecordsPassLayerAndBlend) {
   // A grey square drawn in every pass lies under the tested dark red one.
   std::vector<Particle> grey{Square(Vec2(0, 0), 80, Color(0.5f, 0.5f, 0.5f, 1))};
   std::vector<Particle> red{Square(Vec2(0, 0), 80, Color(0.5f, 0, 0, 1))};
-  const Rgb shown{128, 0, 0}, added{255, 128, 128}, notDrawn{128, 128, 128};
+  const Pixel shown{128, 0, 0}, added{255, 128, 128}, notDrawn{128, 128, 128};
   struct Case {
     const char* what;
     bool glowPass;
     int mask;
     bool frame, glow, additive;
     int layer;
-    Rgb expected;
+    Pixel expected;
   };
   const Case cases[] = {
       {"scene pass", false, 2, true, false, false, 1, shown},
@@ -520,8 +492,8 @@ TEST(ParticlePass, KeepsToTheRecordsPassLayerAndBlend) {
     Framebuffer& target = c.glowPass ? GlowTarget : SceneTarget;
     BindAndClearTarget(target);
     DrawParticles(c.glowPass, c.mask);
-    const Rgb centre = WorldRgb(target, Vec2(0, 0));
-    EXPECT_TRUE(Near(centre, c.expected)) << Show(centre);
+    const Pixel centre = RenderHarness::AtWorld(target, Vec2(0, 0));
+    EXPECT_TRUE(PixelNear(centre, c.expected.r, c.expected.g, c.expected.b)) << centre;
     // The pass leaves the usual blend and depth writes behind.
     GLint source = 0, destination = 0;
     glGetIntegerv(GL_BLEND_SRC_RGB, &source);
@@ -552,16 +524,16 @@ TEST(ParticlePass, ASystemInTheGameDrawsInItsLayersWorldOnly) {
   entity->InitializeComponents();
   AddToSpace("game", entity);
   drawing.engine.Frames(3);
-  const Rgb pure = WorldRgb(PureTarget, Vec2(100, 50));
-  const Rgb corrupted = WorldRgb(CorruptedTarget, Vec2(100, 50));
-  EXPECT_TRUE(Near(pure, {0, 0, 255})) << Show(pure);
-  EXPECT_TRUE(Near(corrupted, {0, 0, 0})) << Show(corrupted);
+  const Pixel pure = RenderHarness::AtWorld(PureTarget, Vec2(100, 50));
+  const Pixel corrupted = RenderHarness::AtWorld(CorruptedTarget, Vec2(100, 50));
+  EXPECT_TRUE(PixelNear(pure, 0, 0, 255)) << pure;
+  EXPECT_TRUE(PixelNear(corrupted, 0, 0, 0)) << corrupted;
 
   ps->mVisible = false;
   drawing.engine.Frame();
   EXPECT_TRUE(ParticleDrawList.empty());
-  const Rgb hidden = WorldRgb(PureTarget, Vec2(100, 50));
-  EXPECT_TRUE(Near(hidden, {0, 0, 0})) << Show(hidden);
+  const Pixel hidden = RenderHarness::AtWorld(PureTarget, Vec2(100, 50));
+  EXPECT_TRUE(PixelNear(hidden, 0, 0, 0)) << hidden;
 }
 
 TEST(ParticlePass, AUISystemStaysWithTheGameCamera) {
@@ -580,8 +552,8 @@ TEST(ParticlePass, AUISystemStaysWithTheGameCamera) {
   ParticleDrawList.push_back(record);
   BindAndClearTarget(SceneTarget);
   DrawParticles(false, 2);
-  const Rgb centre = WorldRgb(SceneTarget, Vec2(0, 0));
-  EXPECT_TRUE(Near(centre, {255, 255, 0})) << Show(centre);
+  const Pixel centre = RenderHarness::AtWorld(SceneTarget, Vec2(0, 0));
+  EXPECT_TRUE(PixelNear(centre, 255, 255, 0)) << centre;
   ParticleDrawList.clear();
 }
 
