@@ -4,6 +4,8 @@
 // late and glow passes, the glow blur and the compose); SDL_Renderer draws the same sprites, in the
 // same back-to-front order, into a target texture of the same size. Both are timed up to a read of
 // one pixel of their target, so the GPU work is inside the time. Both sample the sheet linearly.
+// The normal sprite passes of the two layers are also timed alone, to show how much of our time the
+// rasteriser spends on the sprites themselves.
 // Run with a display (Xvfb will do).
 #include <GL/glew.h>
 #include <SDL.h>
@@ -77,7 +79,7 @@ std::vector<Placed> Scatter(int count, const Texture2D& sheet) {
 }
 
 struct Result {
-  double oursMs = 0, listsMs = 0, sdlMs = 0;
+  double oursMs = 0, listsMs = 0, passesMs = 0, sdlMs = 0;
   size_t batches = 0;
   int drawCalls = 0;
 };
@@ -103,6 +105,19 @@ Result Run(int count, const Texture2D& sheet, SDL_Renderer* renderer, SDL_Textur
     glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     const double ours = Milliseconds(Clock::now() - start);
+    const int drawCalls = FrameDrawCalls;
+
+    // The normal sprite pass of each world layer alone, over the batches just built: what the
+    // rasteriser spends on the sprites themselves, without the lists, glow, compose and UI.
+    start = Clock::now();
+    for (int layer : {2, 4}) {
+      BindAndClearTarget(SceneTarget);
+      DrawSpriteBatches(false, layer, false, false);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, SceneTarget.mFramebuffer);
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    const double passes = Milliseconds(Clock::now() - start);
 
     start = Clock::now();
     SDL_SetRenderTarget(renderer, sdlTarget);
@@ -116,9 +131,10 @@ Result Run(int count, const Texture2D& sheet, SDL_Renderer* renderer, SDL_Textur
     if (!measured) continue;
     r.oursMs += ours / kFrames;
     r.listsMs += lists / kFrames;
+    r.passesMs += passes / kFrames;
     r.sdlMs += sdl / kFrames;
     r.batches = BatchList.size();
-    r.drawCalls = FrameDrawCalls;
+    r.drawCalls = drawCalls;
   }
   for (Placed& p : placed) delete p.entity;
   return r;
@@ -166,12 +182,12 @@ int main() {
   std::printf("N textured sprites of one sheet, %gx%g world units each, into %gx%g targets; mean of %d frames\n",
               kSpriteSize, kSpriteSize, PureTarget.mWidth, PureTarget.mHeight, kFrames);
   std::printf("ours: draw list, sort, batches and both world layers; SDL_Renderer (%s): one target\n", info.name);
-  std::printf("%7s %14s %22s %16s %10s %9s %18s\n", "N", "ours", "of which lists+sort", "SDL_Renderer", "ours/SDL",
-              "batches", "sprite draw calls");
+  std::printf("%7s %14s %22s %22s %16s %10s %9s %18s\n", "N", "ours", "of which lists+sort", "sprite passes alone",
+              "SDL_Renderer", "ours/SDL", "batches", "sprite draw calls");
   for (int count : {1000, 10000, 50000}) {
     const Result r = Run(count, sheet, renderer, sdlSheet, sdlTarget, window, context);
-    std::printf("%7d %11.2f ms %19.2f ms %13.2f ms %10.2f %9zu %18d\n", count, r.oursMs, r.listsMs, r.sdlMs,
-                r.oursMs / r.sdlMs, r.batches, r.drawCalls);
+    std::printf("%7d %11.2f ms %19.2f ms %19.2f ms %13.2f ms %10.2f %9zu %18d\n", count, r.oursMs, r.listsMs,
+                r.passesMs, r.sdlMs, r.oursMs / r.sdlMs, r.batches, r.drawCalls);
   }
 
   SDL_DestroyTexture(sdlTarget);
