@@ -38,6 +38,14 @@ using Clock = std::chrono::steady_clock;
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 float Between(float low, float high) { return low + (high - low) * static_cast<float>(Rand()) / 32767.0f; }
 
+// Reading one pixel back waits until the GPU has finished drawing into the target.
+void WaitForTarget(const Framebuffer& target) {
+  unsigned char pixel[4];
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, target.mFramebuffer);
+  glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+}
+
 struct Placed {
   Entity* entity;
   SDL_Rect source;  // the cell, in sheet pixels
@@ -101,9 +109,7 @@ Result Run(int count, const Texture2D& sheet, SDL_Renderer* renderer, SDL_Textur
     const double lists = Milliseconds(Clock::now() - start);
     RenderLayer(2);
     RenderLayer(4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, PureTarget.mFramebuffer);
-    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    WaitForTarget(PureTarget);
     const double ours = Milliseconds(Clock::now() - start);
     const int drawCalls = FrameDrawCalls;
 
@@ -114,9 +120,7 @@ Result Run(int count, const Texture2D& sheet, SDL_Renderer* renderer, SDL_Textur
       BindAndClearTarget(SceneTarget);
       DrawSpriteBatches(false, layer, false, false);
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, SceneTarget.mFramebuffer);
-    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    WaitForTarget(SceneTarget);
     const double passes = Milliseconds(Clock::now() - start);
 
     start = Clock::now();
