@@ -55,7 +55,9 @@ void NoteRect(const std::string& label, const ImRect& rect, const ImGuiWindow* w
   noted.y1 = rect.Max.y;
   ImRect shown = rect;
   shown.ClipWithFull(window->ClipRect);
-  if (shown.Min.x < shown.Max.x && shown.Min.y < shown.Max.y) {
+  // A window that has just appeared is laid out hidden on its first frame: nothing of it shows.
+  const bool windowShown = !window->Hidden && window->HiddenFramesCannotSkipItems == 0;
+  if (windowShown && shown.Min.x < shown.Max.x && shown.Min.y < shown.Max.y) {
     noted.clipX0 = shown.Min.x;
     noted.clipY0 = shown.Min.y;
     noted.clipX1 = shown.Max.x;

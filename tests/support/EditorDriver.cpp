@@ -133,6 +133,10 @@ void EditorDriver::Reveal(const std::string& label, int occurrence) {
     }
     if (ShowsEnough(*item)) return;
     ImGuiWindow* window = ImGui::FindWindowByName(item->window.c_str());
+    if (window != nullptr && (window->Hidden || window->HiddenFramesCannotSkipItems > 0)) {
+      Frame();  // a window that has just appeared shows from its second frame on
+      continue;
+    }
     if (window == nullptr || !window->ScrollbarY) {
       ADD_FAILURE() << "widget \"" << label << "\" is out of view in a window that cannot scroll";
       return;
@@ -141,7 +145,8 @@ void EditorDriver::Reveal(const std::string& label, int occurrence) {
     const ImRect bar = ImGui::GetWindowScrollbarRect(window, ImGuiAxis_Y);
     MoveTo(bar.GetCenter().x, bar.GetCenter().y);
     Frame();
-    Wheel(item->y0 > window->InnerClipRect.Max.y || item->clipY0 > window->InnerClipRect.Min.y + 1.0f ? -1 : 1);
+    const bool below = item->y0 > (window->InnerClipRect.Min.y + window->InnerClipRect.Max.y) / 2.0f;
+    Wheel(below ? -1 : 1);
     Frame();
   }
   ADD_FAILURE() << "widget \"" << label << "\" did not scroll into view";
@@ -164,6 +169,7 @@ void EditorDriver::Press(const ItemRect& item, float dx, bool ctrl) {
   SetKey(SDL_SCANCODE_LCTRL, false);
   SetButton(true, false);
   Frame();
+  Frame();  // what the click opened is laid out
 }
 
 void EditorDriver::Click(const std::string& label, int occurrence, float dx) {
