@@ -182,15 +182,21 @@ void EditorDriver::CtrlClick(const std::string& label, int occurrence, float dx)
   Press(Item(label, occurrence), dx, true);
 }
 
-void EditorDriver::Type(const std::string& label, const std::string& text, int occurrence) {
-  Click(label, occurrence);
+void EditorDriver::Type(const std::string& label, const std::string& text, int occurrence, float dx) {
+  Click(label, occurrence, dx);
+  TypeIntoActive(text);
+}
+
+void EditorDriver::TypeIntoActive(const std::string& text) {
   SetKey(SDL_SCANCODE_LCTRL, true);
   SetKey(SDL_SCANCODE_A, true);
   Frame();
   SetKey(SDL_SCANCODE_LCTRL, false);
   SetKey(SDL_SCANCODE_A, false);
   TypeText(text);
+  if (text.empty()) SetKey(SDL_SCANCODE_BACKSPACE, true);  // the selection goes
   Frame();
+  SetKey(SDL_SCANCODE_BACKSPACE, false);
   SetKey(SDL_SCANCODE_RETURN, true);
   Frame();
   SetKey(SDL_SCANCODE_RETURN, false);

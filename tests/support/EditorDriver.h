@@ -58,8 +58,11 @@ class EditorDriver {
   void Click(const std::string& label, int occurrence = 0, float dx = 0.0f);
   // The same with Ctrl held (turns a drag field into a text field).
   void CtrlClick(const std::string& label, int occurrence = 0, float dx = 0.0f);
-  // Activates a text field, selects all its text, types `text` and presses Enter.
-  void Type(const std::string& label, const std::string& text, int occurrence = 0);
+  // Activates a text field (pressed `dx` pixels from its left edge when given), selects all its
+  // text, types `text` and presses Enter.
+  void Type(const std::string& label, const std::string& text, int occurrence = 0, float dx = 0.0f);
+  // Selects all the text of the active field, types `text` and presses Enter.
+  void TypeIntoActive(const std::string& text);
   // Opens the combo and clicks the item (the item's occurrence among equal texts).
   void Choose(const std::string& combo, const std::string& item, int comboOccurrence = 0, int itemOccurrence = 0);
   // Opens the menus of `path` one after the other and chooses the last entry.
