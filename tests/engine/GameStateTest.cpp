@@ -5,7 +5,7 @@
 #include "engine/GameState.h"
 #include "engine/Level.h"
 #include "engine/Space.h"
-#include "game/ButtonLogic.h"
+#include "game/flow/ButtonLogic.h"
 #include "tests/support/TestSupport.h"
 
 TEST(GameState, LastLevelNameRemembersTheLevelToGoBackTo) {

@@ -1,4 +1,4 @@
-#include "game/GameLogic.h"
+#include "game/flow/GameLogic.h"
 
 #include "editor/Editor.h"
 #include "engine/Entity.h"
