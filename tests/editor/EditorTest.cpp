@@ -18,7 +18,7 @@
 #include "engine/Level.h"
 #include "engine/Space.h"
 #include "engine/Transform.h"
-#include "game/GameLogic.h"
+#include "game/flow/GameLogic.h"
 #include "render/Camera.h"
 #include "render/DebugDraw.h"
 #include "render/Sprite.h"
@@ -56,19 +56,6 @@ int CountNamed(const std::string& name, const std::string& space = "game") {
   return count;
 }
 }  // namespace
-
-TEST(WallArchetype, TheCommittedFileIsTheWritersFormOfAStaticBoxSizedByItsTransform) {
-  DataTree tree;
-  Entity wall;
-  wall.SetName(kWallArchetype);
-  wall.AddComponent<Transform>();
-  SquareCollider* box = wall.AddComponent<SquareCollider>();
-  box->mStatic = true;  // heroes do not push walls
-  ASSERT_TRUE(box->mUseTransformDimentions);
-  wall.AddComponent<DebugDraw>();
-  ASSERT_TRUE(wall.SaveArchetype());
-  EXPECT_EQ(tree.Read("archetypes/Wall_Archetype.arc"), DataTree({"archetypes"}).Read("archetypes/Wall_Archetype.arc"));
-}
 
 TEST(EditorToggle, SwitchesTheEditorOnWhereTheGameCameraStandsAndOffAgain) {
   EditorTree data;

@@ -17,7 +17,7 @@
 #include "engine/Level.h"
 #include "engine/Space.h"
 #include "engine/Window.h"
-#include "game/GameLogic.h"
+#include "game/flow/GameLogic.h"
 #include "render/PostProcessing.h"
 #include "render/Sprite.h"
 #include "tests/support/EditorDriver.h"

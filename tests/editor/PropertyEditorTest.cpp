@@ -17,7 +17,7 @@
 #include "engine/Level.h"
 #include "engine/Space.h"
 #include "engine/Transform.h"
-#include "game/GameLogic.h"
+#include "game/flow/GameLogic.h"
 #include "render/DebugDraw.h"
 #include "render/Sprite.h"
 #include "tests/support/EditorDriver.h"

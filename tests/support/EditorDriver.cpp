@@ -8,7 +8,7 @@
 
 #include "editor/Editor.h"
 #include "engine/Window.h"
-#include "game/GameLogic.h"
+#include "game/flow/GameLogic.h"
 #include "render/Camera.h"
 
 void CopyEditorBasics(const DataTree& tree) {
