@@ -28,9 +28,10 @@
 namespace {
 const char* const kEmptyLevel = R"({ "Name" : "BootLevel", "Spaces" : { "game" : [], "ui" : [] } })";
 
-// A tree with the editor's basics and an empty boot level.
+// A tree with the editor's basics and an empty boot level. Without shaders the world draws nothing,
+// which these tests do not look at, and a frame takes a third of the time.
 struct EditorTree {
-  DataTree tree{{"shaders", "fonts"}};
+  DataTree tree{{"fonts"}};
   EditorTree() {
     CopyEditorBasics(tree);
     tree.Write("levels/BootLevel.lvl", kEmptyLevel);

@@ -57,7 +57,7 @@ class PropertyEditorTest : public testing::Test {
     ASSERT_EQ(SelectedEntity, mSubject);
   }
 
-  DataTree mTree{{"shaders", "fonts"}};
+  DataTree mTree{{"fonts"}};  // no shaders: the world draws nothing, and frames are faster
   std::unique_ptr<EditorDriver> mEditor;
   Entity* mSubject = nullptr;
   AllPropertiesComponent* mAll = nullptr;

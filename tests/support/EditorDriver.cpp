@@ -169,7 +169,7 @@ void EditorDriver::Press(const ItemRect& item, float dx, bool ctrl) {
   SetKey(SDL_SCANCODE_LCTRL, false);
   SetButton(true, false);
   Frame();
-  Frame();  // what the click opened is laid out
+  Frame();  // the window lays out what the click changed (the entity list, an open header)
 }
 
 void EditorDriver::Click(const std::string& label, int occurrence, float dx) {
