@@ -32,10 +32,13 @@ std::vector<std::string> CommittedLevels() {
   return names;
 }
 
-// The repository's data with a copy of its levels (saving writes there).
+// The repository's data with a copy of its levels (saving writes there); without its shaders the
+// world draws nothing, and frames are faster.
 struct GameTree {
-  DataTree tree{{"shaders", "art", "archetypes", "fonts", "media", "TilePalettes"}};
-  GameTree() {
+  DataTree tree;
+  explicit GameTree(bool drawn)
+      : tree(drawn ? std::vector<std::string>{"shaders", "art", "archetypes", "fonts", "media", "TilePalettes"}
+                   : std::vector<std::string>{"art", "archetypes", "fonts", "media", "TilePalettes"}) {
     for (const std::string& level : CommittedLevels()) CopyFromRepository(tree, "levels/" + level + ".lvl");
   }
 };
@@ -77,7 +80,7 @@ class EveryLevel : public testing::TestWithParam<std::string> {};
 
 TEST_P(EveryLevel, OpensInTheEditorShowsItsEntitiesAndSavesBackUnchanged) {
   const std::string level = GetParam();
-  GameTree data;
+  GameTree data(false);
   EditorDriver editor(100);  // a fade of one second takes ten frames
   editor.Frame();
   ASSERT_NO_FATAL_FAILURE(OpenAndHold(editor, level));
@@ -107,7 +110,7 @@ TEST(EditorPicture, ShowsTheEditorOverTheRichestLevelWithThePropertyEditorOpen) 
   const std::string level =
       std::find(levels.begin(), levels.end(), "temple_1") != levels.end() ? "temple_1" : BootLevelName;
   const std::filesystem::path out = std::filesystem::current_path() / "screenshots";
-  GameTree data;
+  GameTree data(true);
   EditorDriver editor(100);
   editor.Frame();
   ASSERT_NO_FATAL_FAILURE(OpenAndHold(editor, level));
