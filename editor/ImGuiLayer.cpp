@@ -22,6 +22,7 @@ struct FrameInput {
   int mouseY = 0;
   bool left = false;
   bool right = false;
+  bool middle = false;
   std::array<Uint8, Input::kScancodeCount> keys{};
 };
 FrameInput LastInput;
@@ -33,6 +34,7 @@ void ApplyFrameInput() {
   io.MousePos = ImVec2(static_cast<float>(LastInput.mouseX), static_cast<float>(LastInput.mouseY));
   io.MouseDown[0] = LastInput.left;
   io.MouseDown[1] = LastInput.right;
+  io.MouseDown[2] = LastInput.middle;
   for (int scancode = 0; scancode < Input::kScancodeCount; ++scancode) io.KeysDown[scancode] = LastInput.keys[scancode] != 0;
   auto held = [](SDL_Scancode a, SDL_Scancode b) { return LastInput.keys[a] != 0 || LastInput.keys[b] != 0; };
   io.KeyCtrl = held(SDL_SCANCODE_LCTRL, SDL_SCANCODE_RCTRL);
@@ -123,6 +125,7 @@ void ImGuiTakeFrameInput(const Input::Snapshot& frame) {
   LastInput.mouseY = frame.mouseY;
   LastInput.left = frame.leftButton;
   LastInput.right = frame.rightButton;
+  LastInput.middle = frame.middleButton;
   LastInput.keys = frame.keys;
   // Input that arrives while no ImGui frame runs (the editor off, or switched on only in this
   // frame, whose backquote would otherwise be typed) is dropped.
@@ -202,7 +205,27 @@ bool MenuItem(const char* label, bool* selected) {
   return Noted(label, selected != nullptr ? ImGui::MenuItem(label, nullptr, selected) : ImGui::MenuItem(label));
 }
 
-bool Button(const char* label) { return Noted(label, ImGui::Button(label)); }
+bool Button(const char* label, float width, float height) {
+  return Noted(label, ImGui::Button(label, ImVec2(width, height)));
+}
+
+bool ImageButton(const char* note, ImTextureID texture, float size, const ImVec2& uv0, const ImVec2& uv1,
+                 int framePadding, const ImVec4& background, const ImVec4& tint) {
+  return Noted(note, ImGui::ImageButton(texture, ImVec2(size, size), uv0, uv1, framePadding, background, tint));
+}
+
+bool InvisibleButton(const char* label, const ImVec2& size) { return Noted(label, ImGui::InvisibleButton(label, size)); }
+
+bool Selectable(const char* label, bool selected) { return Noted(label, ImGui::Selectable(label, selected)); }
+
+bool BeginChild(const char* label, const ImVec2& size, bool border, int flags) {
+  const bool shown = ImGui::BeginChild(label, size, border, flags);
+  if (Recording) {
+    const ImGuiWindow* window = ImGui::GetCurrentWindowRead();
+    NoteRect(label, window->Rect(), window);
+  }
+  return shown;
+}
 
 bool Checkbox(const char* label, bool* value) { return Noted(label, ImGui::Checkbox(label, value)); }
 

@@ -6,6 +6,7 @@
 // point at a widget the way a user does.
 #pragma once
 #include <SDL.h>
+#include <imgui.h>
 
 #include <string>
 #include <vector>
@@ -57,7 +58,15 @@ namespace Ui {
 bool BeginMenu(const char* label);
 // A check item when `selected` is given: it shows the flag and flips it when chosen.
 bool MenuItem(const char* label, bool* selected = nullptr);
-bool Button(const char* label);
+// A width and height of 0 take the label's size.
+bool Button(const char* label, float width = 0.0f, float height = 0.0f);
+// A picture button of `size` square, noted under `note` (it has no label of its own).
+bool ImageButton(const char* note, ImTextureID texture, float size, const ImVec2& uv0, const ImVec2& uv1,
+                 int framePadding, const ImVec4& background, const ImVec4& tint);
+bool InvisibleButton(const char* label, const ImVec2& size);
+bool Selectable(const char* label, bool selected);
+// A child region, noted under its label.
+bool BeginChild(const char* label, const ImVec2& size, bool border = false, int flags = 0);
 bool Checkbox(const char* label, bool* value);
 // The std::string form: a text of any length survives editing.
 bool InputText(const char* label, std::string* text, int flags = 0);

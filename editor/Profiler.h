@@ -1,8 +1,29 @@
-// The frame profiler: named sections of the frame, and its window.
+// The frame profiler: how the milliseconds of a frame split into the frame loop's named steps
+// ("input", "audio", "level", "physics", "rendering"), on the engine's clock. The editor's
+// "Profiler" window shows the last frame's sections and a plot of the frames per second, and while
+// it is open writes a report to "ProfileData.txt" every ten seconds of frame time (the first report
+// of a run replaces the file, later ones are appended).
 #pragma once
 #include <string>
+#include <vector>
 
-// Closes the running section and opens the named one.
+struct ProfileSection {
+  std::string name;
+  float milliseconds = 0.0f;
+};
+
+// Ends the running section (recording it) and starts the named one. "input" opens a frame: the
+// records of the frame before, which no window showed, are dropped. Nothing is recorded for the
+// markers "start" and "end".
 void BeginProfileSection(const std::string& name);
-// The body of the "Profiler" window: the frame-rate graph and the section list.
+// The sections recorded since the frame began.
+const std::vector<ProfileSection>& ProfileSections();
+// A section's share of a frame, 0..1 for a section within it; 0 for a frame of no time.
+float SectionShare(float milliseconds, float frameMilliseconds);
+
+// The body of the "Profiler" window: DrawFpsGraph, then DrawProfilerSections.
 void DrawProfilerWindow();
+// The frames-per-second plot, its average over the run and its maximum.
+void DrawFpsGraph();
+// A bar per section of this frame so far, and the report every ten seconds; then a new list.
+void DrawProfilerSections();

@@ -8,9 +8,7 @@
 #include "engine/JsonRead.h"
 #include "engine/SerialNode.h"
 
-namespace {
 std::string ArchetypePath(const std::string& name) { return "../archetypes/" + name + ".arc"; }
-}  // namespace
 
 // Every build reads and parses the file again: an archetype saved from the editor is used by the
 // next spawn of that name.

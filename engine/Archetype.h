@@ -7,3 +7,5 @@ class Entity;
 // A new entity named `name` with the archetype's components; never null. The caller places it,
 // initialises it and adds it to a space, or deletes it.
 Entity* CreateFromArchetype(const std::string& name);
+// The file of an archetype: "../archetypes/" + name + ".arc".
+std::string ArchetypePath(const std::string& name);

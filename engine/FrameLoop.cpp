@@ -42,6 +42,8 @@ TickSource Ticks = &SdlTicks;
 
 void SetTickSource(TickSource source) { Ticks = source != nullptr ? source : &SdlTicks; }
 
+uint32_t ClockMilliseconds() { return Ticks(); }
+
 void TickFrameClock() {
   PreviousTime = CurrentTime;
   CurrentTime = static_cast<float>(Ticks()) / 1000.0f;
@@ -139,6 +141,7 @@ void RunFrame() {
 void ShutdownEngine() {
   FinishRunningPreloads();  // no worker may outlive the registries
   ShutdownEditor();
+  ShutdownTileEditor();
   DeleteReaper();
   ShutdownImGuiBinding();
   UnloadAllAssets();

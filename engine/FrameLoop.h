@@ -20,5 +20,7 @@ void ShutdownEngine();
 // The clock reads milliseconds through this source (SDL's tick count unless a test sets another).
 using TickSource = uint32_t (*)();
 void SetTickSource(TickSource source);
+// The clock's milliseconds now, from that source.
+uint32_t ClockMilliseconds();
 // Advances the frame clock by one frame (step 1 of RunFrame).
 void TickFrameClock();

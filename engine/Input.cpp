@@ -141,6 +141,7 @@ void ReadDeviceState(Snapshot& frame) {
   const Uint32 buttons = SDL_GetMouseState(&frame.mouseX, &frame.mouseY);
   frame.leftButton = (buttons & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0;
   frame.rightButton = (buttons & SDL_BUTTON(SDL_BUTTON_RIGHT)) != 0;
+  frame.middleButton = (buttons & SDL_BUTTON(SDL_BUTTON_MIDDLE)) != 0;
   for (const auto& entry : Controllers) {
     ControllerState& state = frame.controllers[entry.first];
     for (int axis = 0; axis < static_cast<int>(state.axes.size()); ++axis)

@@ -33,6 +33,7 @@ struct Snapshot {
   int mouseY = 0;
   bool leftButton = false;
   bool rightButton = false;
+  bool middleButton = false;  // read by the editor's windows only: the game has no middle-button events
   std::map<int, ControllerState> controllers;
 };
 

@@ -89,6 +89,8 @@ Vec2 EditorDriver::PointerWorld() const {
 
 void EditorDriver::SetButton(bool left, bool down) { (left ? mInput.leftButton : mInput.rightButton) = down; }
 
+void EditorDriver::SetMiddleButton(bool down) { mInput.middleButton = down; }
+
 void EditorDriver::SetKey(SDL_Scancode scancode, bool down) { mInput.keys[scancode] = down ? 1 : 0; }
 
 void EditorDriver::Queue(const SDL_Event& event) { mInput.events.push_back(event); }

@@ -40,6 +40,7 @@ class EditorDriver {
   Vec2 WindowPoint(const Vec2& world) const;
   Vec2 PointerWorld() const;
   void SetButton(bool left, bool down);
+  void SetMiddleButton(bool down);
   void SetKey(SDL_Scancode scancode, bool down);
   void Queue(const SDL_Event& event);
   // Wheel notches for the next frame: positive up, negative down, one SDL event each.
