@@ -1,11 +1,14 @@
 // The committed game data as the engine reads it: every archetype builds and saves back to the
-// same bytes (so none lacks a key of its components), and every level loads and saves back to the
-// same bytes with the committed archetypes.
+// same bytes (so none lacks a key of its components), every level loads and saves back to the
+// same bytes with the committed archetypes, and every tile palette does the same and paints tiles
+// whose art and archetypes are there.
 #include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "editor/TileEditor.h"
+#include "editor/TilePalette.h"
 #include "engine/Archetype.h"
 #include "engine/Assets.h"
 #include "engine/DataFiles.h"
@@ -13,6 +16,7 @@
 #include "engine/EventBus.h"
 #include "engine/Level.h"
 #include "engine/Space.h"
+#include "render/Sprite.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -72,5 +76,32 @@ TEST_F(CommittedData, EveryLevelLoadsAndSavesBackToTheSameBytes) {
     EXPECT_EQ(tree.Read("levels/" + name + ".lvl"), committed) << "levels/" << name << ".lvl does not save back";
     ClearEventRegistry();
     DestroyAllSpaces();
+  }
+}
+
+TEST_F(CommittedData, EveryTilePaletteSavesBackToTheSameBytesAndPaintsTilesThatExist) {
+  const std::vector<std::string> names = CommittedNames("TilePalettes", ".TLE");
+  ASSERT_FALSE(names.empty());
+  DataTree tree({"archetypes", "art"});  // its TilePalettes/ is its own
+  for (const std::string& name : names) {
+    std::string committed;
+    ASSERT_TRUE(ReadWholeFile(RepositoryPath("TilePalettes/" + name + ".TLE"), committed));
+    tree.Write("TilePalettes/" + name + ".TLE", committed);
+    const TilePalette palette = LoadTilePalette(name);
+    EXPECT_FALSE(palette.entries.empty()) << name;
+    ASSERT_TRUE(palette.Save()) << name;
+    EXPECT_EQ(tree.Read("TilePalettes/" + name + ".TLE"), committed) << "TilePalettes/" << name << ".TLE does not save back";
+    for (const TileEntry& entry : palette.entries) {
+      EXPECT_TRUE(fs::exists(RepositoryPath("art/" + entry.TextureName + ".png"))) << name << ": " << entry.TextureName;
+      // The tile a designer paints with the entry is the committed archetype: a floor tile of it.
+      Entity* tile = CreateFromArchetype(TileArchetypeName(name, entry.TextureName));
+      EXPECT_NE(tile->Get<Tile>(), nullptr) << tile->mName;
+      const Sprite* sprite = tile->Get<Sprite>();
+      ASSERT_NE(sprite, nullptr) << tile->mName;
+      EXPECT_EQ(sprite->mTexture.mName, entry.TextureName);
+      EXPECT_NE(sprite->mTexture.mId, 0u) << tile->mName << " has no picture";
+      EXPECT_TRUE(sprite->mIsFloor);
+      delete tile;
+    }
   }
 }

@@ -1,6 +1,6 @@
-// MakeContent: builds the game's archetypes and levels with the engine's own components and
-// writers, and copies what it wrote into a folder's archetypes/ and levels/ (the repository's by
-// default):
+// MakeContent: builds the game's archetypes, tile palettes and levels with the engine's own
+// components and writers, and copies what it wrote into a folder's archetypes/, TilePalettes/ and
+// levels/ (the repository's by default):
 //   MakeContent [repository] [output folder]
 // It works in a private data tree (see Content.h), so nothing of the repository changes but the
 // files it writes. Archetypes the subjects do not make (written by hand) are copied into the tree
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   std::string pattern = (fs::temp_directory_path() / "MakeContent.XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) content::Fail("cannot make a temporary folder");
   const fs::path tree = pattern;
-  for (const char* folder : {"bin", "archetypes", "levels"}) fs::create_directories(tree / folder);
+  for (const char* folder : {"bin", "archetypes", "levels", "TilePalettes"}) fs::create_directories(tree / folder);
   fs::copy(repository / "art", tree / "art", fs::copy_options::recursive);
   for (const std::string& name : FilesOf(repository / "archetypes", ".arc"))
     fs::copy_file(repository / "archetypes" / name, tree / "archetypes" / name);
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
   }
   fs::current_path(repository);
   if (ok) {
-    for (const char* folder : {"archetypes", "levels"}) fs::create_directories(output / folder);
+    for (const char* folder : {"archetypes", "levels", "TilePalettes"}) fs::create_directories(output / folder);
     for (const std::string& file : content::WrittenFiles())
       fs::copy_file(tree / file, output / file, fs::copy_options::overwrite_existing);
     std::cout << "MakeContent: " << content::WrittenFiles().size() << " files in " << output.string() << std::endl;

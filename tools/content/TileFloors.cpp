@@ -1,0 +1,85 @@
+#include "tools/content/TileFloors.h"
+
+#include <algorithm>
+
+#include "editor/TileEditor.h"
+#include "editor/TilePalette.h"
+#include "engine/PropertyTypes.h"
+#include "render/Sprite.h"
+
+namespace content {
+
+const std::vector<LevelPalette>& LevelPalettes() {
+  static const std::vector<LevelPalette> palettes = {
+      {"KnightBossRoom",
+       {{"KnightFloorCorrupted", 2}, {"KnightFloorPure", 4}, {"KnightInlay", 1}, {"KnightCarpet", 1},
+        {"KnightWall", 1}, {"KnightBorder", 1}}},
+      {"lava_1_fixed",
+       {{"LavaFloorCorrupted", 2}, {"LavaFloorPure", 4}, {"LavaFissures", 1}, {"LavaColumns", 1},
+        {"LavaRubble", 1}, {"LavaBorder", 1}}},
+      {"LavaBossRoom",
+       {{"ArenaFloorCorrupted", 2}, {"ArenaFloorPure", 4}, {"ArenaRune", 1}, {"ArenaGrate", 1}, {"ArenaWall", 1},
+        {"ArenaBorder", 1}}},
+      {"walkback_1",
+       {{"WalkbackAsh", 2}, {"WalkbackGrass", 4}, {"WalkbackAshGrass", 1}, {"WalkbackPath", 1},
+        {"WalkbackWall", 1}, {"WalkbackBorder", 1}}},
+      {"throneroom_1",
+       {{"ThroneFloorCorrupted", 2}, {"ThroneFloorPure", 4}, {"ThroneInlay", 1}, {"ThroneCarpet", 1},
+        {"ThroneWall", 1}, {"ThroneBorder", 1}}},
+  };
+  return palettes;
+}
+
+namespace {
+const LevelPalette& PaletteNamed(const std::string& name) {
+  for (const LevelPalette& palette : LevelPalettes())
+    if (palette.name == name) return palette;
+  Fail("no tile palette named " + name);
+}
+
+bool HoldsTexture(const LevelPalette& palette, const std::string& texture) {
+  return std::any_of(palette.tiles.begin(), palette.tiles.end(),
+                     [&](const PaletteTile& tile) { return texture == tile.texture; });
+}
+}  // namespace
+
+void PaintTiles(LevelBuilder& level, const std::string& palette, Vec2 topLeft, const std::vector<std::string>& rows,
+                const TileKey& key) {
+  const LevelPalette& known = PaletteNamed(palette);
+  for (size_t row = 0; row < rows.size(); ++row)
+    for (size_t column = 0; column < rows[row].size(); ++column) {
+      const char c = rows[row][column];
+      if (c == ' ') continue;
+      const auto textures = key.find(c);
+      if (textures == key.end()) Fail(palette + ": the floor's character '" + std::string(1, c) + "' is not in its key");
+      const Vec2 at(topLeft.x + kTileSize * static_cast<float>(column), topLeft.y + kTileSize * static_cast<float>(row));
+      for (const std::string& texture : textures->second) {
+        if (!HoldsTexture(known, texture)) Fail("the palette " + palette + " has no tile " + texture);
+        level.Place("game", TileArchetypeName(palette, texture), at);
+      }
+    }
+}
+
+}  // namespace content
+
+// Every palette file and the archetype of every one of its tiles, at the origin as the painter
+// writes them, with the whole texture.
+CONTENT_ARCHETYPES(TileFloors) {
+  using namespace content;
+  for (const LevelPalette& level : LevelPalettes()) {
+    TilePalette palette;
+    palette.Name = level.name;
+    for (const PaletteTile& tile : level.tiles) {
+      TileEntry entry;
+      entry.TextureName = tile.texture;
+      palette.entries.push_back(entry);
+
+      Entity* archetype = NewArchetype(TileArchetypeName(level.name, tile.texture));
+      AddTileComponents(archetype, TextureNamed(tile.texture), Vec2(0.0f, 0.0f), Vec2(1.0f, 1.0f));
+      archetype->Get<Sprite>()->mCorruptedLayer = LayerType(tile.layer);
+      SaveArchetype(archetype);
+    }
+    if (!palette.Save()) Fail(std::string("could not write the tile palette ") + level.name);
+    WrittenFiles().push_back("TilePalettes/" + palette.Name + ".TLE");
+  }
+}
