@@ -11,7 +11,7 @@
       {
          "SpriteText" : {
             "Alpha" : [ 1.0 ],
-            "Color" : [ 0.85, 0.8, 0.95 ],
+            "Color" : [ 0.8125, 0.75, 0.9375 ],
             "Font" : [ "../fonts/Ariel.fnt" ],
             "Justification" : [ 2 ],
             "Name" : "SpriteText",
