@@ -110,9 +110,19 @@ void LeaveSliderMode() {
 }
 }  // namespace
 
+namespace {
+// A sprite drawn in screen space from now on. Its depth is the UI's at once: the sprite computed
+// its world depth earlier in this frame, and the frame's sort would otherwise draw it under the
+// screen-space pictures already there.
+void DrawInScreenSpace(Sprite& sprite) {
+  sprite.mIsUI = true;
+  sprite.mZLayer = Sprite::kUIDepth;
+}
+}  // namespace
+
 void MarkSpriteAsUI(const std::string& entityName, const std::string& spaceName) {
   Entity* entity = FindEntity(entityName, spaceName);
-  if (Sprite* sprite = entity != nullptr ? entity->Get<Sprite>() : nullptr) sprite->mIsUI = true;
+  if (Sprite* sprite = entity != nullptr ? entity->Get<Sprite>() : nullptr) DrawInScreenSpace(*sprite);
 }
 
 // ---- The component ----------------------------------------------------------------------------
@@ -430,7 +440,7 @@ void ButtonLogic::Update() {
     MenuSpace = "pause";
     if (sprite != nullptr && !sprite->mIsUI) {
       // A pause menu lies over the game in screen space.
-      sprite->mIsUI = true;
+      DrawInScreenSpace(*sprite);
       for (const char* picture : kPauseMenuPictures) MarkSpriteAsUI(picture, MenuSpace);
     }
     if (mOnClickFunction == "Level") mOnClickFunction = "Resume";

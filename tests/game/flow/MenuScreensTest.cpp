@@ -110,7 +110,8 @@ TEST_F(MenuScreens, ReturnLeadsFromTheBootLevelToTheMainMenuWhoseOptionsOpenAndW
 TEST_F(MenuScreens, EscapeShowsThePauseMenuOverTheBlurredRoomAndClosingTheWindowShowsTheQuitDialog) {
   GoToLevel("tutorial_1");
   Settle("tutorial_1");
-  Press(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+  // The very first paused frame already shows the whole menu over the panel.
+  Press(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 1);
   ASSERT_FALSE(GetSpace("game")->mPlaying);
   ASSERT_TRUE(GetSpace("pause")->mDrawing);
   EXPECT_FALSE(GetSpace("ui")->mDrawing);
