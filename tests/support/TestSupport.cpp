@@ -188,6 +188,14 @@ void PressKey(SDL_Keycode key, SDL_Scancode scancode) {
   Input::ProcessSnapshot(up);
 }
 
+void CloseTheWindow() {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  Input::Snapshot frame;
+  frame.events.push_back(quit);
+  Input::ProcessSnapshot(frame);
+}
+
 RenderHarness::RenderHarness(uint32_t frameMs) : mTree({"shaders", "art", "archetypes"}), mEngine(1000, frameMs) {}
 
 Entity* RenderHarness::AddSprite(const Vec2& position, const Vec2& size, const Color& color, int layer,

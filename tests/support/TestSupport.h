@@ -103,6 +103,8 @@ std::string SaveScreenshot(const Screenshot& shot, const std::string& fileName);
 // One key press as a player makes it, seen in both vocabularies: the pump's key code and the
 // keyboard state's scancode go down in one frame of input and up in the next.
 void PressKey(SDL_Keycode key, SDL_Scancode scancode);
+// The window's close button, as the event pump reports it, in one frame of input.
+void CloseTheWindow();
 
 // The engine drawing frames on a data tree with the repository's shaders, art and archetypes, so
 // that "gameEntity" carries its Camera: at the origin with zoom 1 the view shows world x -400..400

@@ -509,17 +509,6 @@ TEST(GameFlowMusic, AOneShotTrackThatEndedIsNoLongerHandedOut) {
 // ---- Quit dialog ------------------------------------------------------------------------------
 
 namespace {
-// The window's close button, as the event pump sees it.
-void CloseTheWindow() {
-  SDL_Event quit{};
-  quit.type = SDL_QUIT;
-  Input::Snapshot frame;
-  frame.events.push_back(quit);
-  Input::ProcessSnapshot(frame);
-}
-}  // namespace
-
-namespace {
 // The engine on the committed archetypes, in a playing level that keeps its input focus (so that
 // losing it under Xvfb does not pause the game by itself).
 class QuitDialog : public testing::Test {

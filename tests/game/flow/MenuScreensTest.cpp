@@ -8,7 +8,6 @@
 
 #include "engine/Entity.h"
 #include "engine/GameState.h"
-#include "engine/Input.h"
 #include "engine/Level.h"
 #include "engine/Space.h"
 #include "engine/Window.h"
@@ -125,11 +124,7 @@ TEST_F(MenuScreens, EscapeShowsThePauseMenuOverTheBlurredRoomAndClosingTheWindow
   EXPECT_GT(resume.b, options.b + 20) << "Resume is selected: " << resume << " " << options;
   EXPECT_FALSE(Plum(pause.AtUI(Vec2(100, 250)))) << "the room beside the panel: " << pause.AtUI(Vec2(100, 250));
 
-  SDL_Event quit{};
-  quit.type = SDL_QUIT;
-  Input::Snapshot close;
-  close.events.push_back(quit);
-  Input::ProcessSnapshot(close);
+  CloseTheWindow();
   mEngine->Frames(2);
   ASSERT_TRUE(GetSpace("quit")->mDrawing);
   EXPECT_FALSE(GetSpace("pause")->mDrawing);
