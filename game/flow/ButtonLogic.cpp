@@ -271,7 +271,8 @@ void ButtonLogic::HandleMenuInput(int code) {
 void ButtonLogic::Navigate(const Vec2& direction) {
   if (mSliding || !mIsSelected || HowToPlayOpen) return;
   if (GetSpace("game")->mPlaying && MenuSpace == "pause") return;
-  const std::string target = GetSpace(MenuSpace)->mPlaying ? MenuSpace : mButtonSpace;
+  const Space* menu = GetSpaceRegistry().Find(MenuSpace);  // a missing one is not playing
+  const std::string target = menu != nullptr && menu->mPlaying ? MenuSpace : mButtonSpace;
   const bool slider = mOnClickFunction == "Volume_Slider";
 
   const std::string* picked = nullptr;

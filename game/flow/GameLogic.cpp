@@ -76,10 +76,24 @@ bool CutsceneRunning() {
   return cutscene != nullptr && !cutscene->mEntities.Empty();
 }
 
+// Menu spaces are looked up without creating them: a level that has no pause menu keeps having
+// none, and a level saved from the editor gains no empty spaces. A missing space counts as one
+// that neither plays nor holds entities.
+bool IsPlaying(const char* name) {
+  const Space* space = GetSpaceRegistry().Find(name);
+  return space != nullptr && space->mPlaying;
+}
+
 void ShowSpace(const char* name, bool shown) {
-  Space* space = GetSpace(name);
+  Space* space = shown ? GetSpace(name) : GetSpaceRegistry().Find(name);
+  if (space == nullptr) return;
   space->mPlaying = shown;
   space->mDrawing = shown;
+}
+
+// Shows the space when the level has it.
+void ShowExistingSpace(const char* name) {
+  if (GetSpaceRegistry().Find(name) != nullptr) ShowSpace(name, true);
 }
 
 void TogglePause() {
@@ -218,28 +232,21 @@ void GameLogic::Update() {
 }
 
 void GameLogic::UpdateMenuSpaces() {
+  if (CutsceneRunning()) return;
   Space* game = GetSpace("game");
-  Space* quit = GetSpace("quit");
-  Space* options = GetSpace("options");
-  Space* cutscene = GetSpace("Cutscene");
-  Space* credits = GetSpace("credits");
-  if (!cutscene->mEntities.Empty()) return;
   if (!game->mPlaying) {
     // Paused by itself, not under the quit dialog, the options or the credits: the pause menu.
-    if (quit->mPlaying || credits->mPlaying || options->mPlaying) return;
-    ShowSpace("pause", true);
+    if (IsPlaying("quit") || IsPlaying("credits") || IsPlaying("options")) return;
+    ShowExistingSpace("pause");
     ShowSpace("ui", false);
     return;
   }
-  if (quit->mPlaying) {
-    quit->mPlaying = false;
-    quit->mDrawing = false;
-  }
+  if (IsPlaying("quit")) ShowSpace("quit", false);  // the quit dialog closes
   game->mDrawing = true;
   ShowSpace("pause", false);
   ShowSpace("credits", false);
   ShowSpace("options", false);
-  ShowSpace("ui", true);
+  ShowExistingSpace("ui");
 }
 
 float GameLogic::TargetZoomFor(float distance, float viewHeight) const {

@@ -44,6 +44,9 @@ class GameFlow : public testing::Test {
     mLogic = mGame->AddComponent<GameLogic>();
     mGame->InitializeComponents();
     AddToSpace("game", mGame);
+    // A playing level has these; the game flow never makes them.
+    GetSpace("ui");
+    GetSpace("pause");
   }
   ~GameFlow() override {
     ClearEventRegistry();
@@ -275,6 +278,25 @@ TEST_F(GameFlow, ResumingUnderTheQuitDialogClosesItAndTheDialogStaysWhileTheGame
   mLogic->Update();
   EXPECT_FALSE(Playing("quit") || Drawn("quit"));
   EXPECT_TRUE(QuitDialogOpen) << "only the menus clear the flag";
+}
+
+TEST(GameFlowSpaces, TheGameFlowMakesNoSpaceTheLevelLacksSoASavedLevelGainsNone) {
+  CurrentLevel->mName = "BootLevel";
+  auto* game = new Entity();
+  game->SetName("gameEntity");
+  game->AddComponent<Transform>();
+  game->AddComponent<Camera>();
+  GameLogic* logic = game->AddComponent<GameLogic>();
+  game->InitializeComponents();
+  AddToSpace("game", game);
+  for (bool playing : {true, false, true}) {
+    GetSpace("game")->mPlaying = playing;
+    logic->Update();
+  }
+  ASSERT_EQ(GetSpaceRegistry().Spaces().size(), 1u);
+  ClearEventRegistry();
+  DestroyAllSpaces();
+  SoundRegistry::DeleteAll();
 }
 
 // ---- Camera -----------------------------------------------------------------------------------
