@@ -9,3 +9,6 @@ class Entity;
 Entity* CreateFromArchetype(const std::string& name);
 // The file of an archetype: "../archetypes/" + name + ".arc".
 std::string ArchetypePath(const std::string& name);
+// A new entity of the archetype, initialised and added to the space (the usual run-time spawn of
+// an entity that must react at once); never null.
+Entity* SpawnFromArchetype(const std::string& name, const std::string& spaceName);
