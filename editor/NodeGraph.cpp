@@ -192,9 +192,12 @@ void DrawContextMenu(const ImVec2& origin, Hover& hover) {
 // ---- The canvas -------------------------------------------------------------------------------
 
 void DrawCanvas(Hover& hover) {
+  // SameLine's position counts from the group's left edge: the check box stands 100 pixels from
+  // the window's right edge.
+  const float groupLeft = ImGui::GetCursorPosX();
   ImGui::BeginGroup();
   ImGui::Text("Hold middle mouse button to scroll (%.2f,%.2f)", Scrolling.x, Scrolling.y);
-  ImGui::SameLine(ImGui::GetWindowWidth() - 100.0f);
+  ImGui::SameLine(ImGui::GetWindowWidth() - 100.0f - groupLeft);
   Ui::Checkbox("Show grid", &ShowGrid);
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(1.0f, 1.0f));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));

@@ -131,8 +131,16 @@ void DrawPaletteFileControls() {
   Ui::InputText("Tile Palette", &PaletteName);
   if (Ui::Button("Load Tile Palette")) {
     WorkingPalette.assign(1, DefaultTileEntry());
-    // Inserted at the front one by one: the window shows them in reverse file order.
-    for (const TileEntry& entry : LoadTilePalette(PaletteName).entries) WorkingPalette.insert(WorkingPalette.begin(), entry);
+    // Inserted at the front one by one: the window shows them in reverse file order. A texture the
+    // level has not loaded is loaded from "../art/" now, so that its button shows it (one missing
+    // there keeps id 0 and shows nothing).
+    for (TileEntry entry : LoadTilePalette(PaletteName).entries) {
+      if (entry.TextureId == 0 && !entry.TextureName.empty()) {
+        entry.TextureId = static_cast<int>(TileTexture(entry.TextureName).mId);
+        TileTextureLookup[entry.TextureName] = entry.TextureId;
+      }
+      WorkingPalette.insert(WorkingPalette.begin(), entry);
+    }
     // No entry of the new palette is selected, so the UV fields overwrite none of them.
     SelectedPaletteIndex = -1;
   }

@@ -77,6 +77,22 @@ TEST_F(NodeGraphTest, TheFirstShowBuildsTheSampleGraph) {
   for (const char* name : {"1", "2", "3"}) EXPECT_TRUE(mEditor->Item(name).Shown()) << name;
   mEditor->Click("2");
   EXPECT_EQ(NodeGraphSelectedId(), nodes[1].id);
+
+  const ItemRect window = mEditor->Item("Node Graph"), grid = mEditor->Item("Show grid");
+  EXPECT_TRUE(grid.Shown());
+  EXPECT_NEAR(grid.x0, window.x1 - 100.0f, 1.0f) << "100 pixels from the window's right edge";
+
+  // The picture: the canvas's bluish grey, a node's grey body over it.
+  mEditor->MoveTo(1400, 800);
+  mEditor->Frames(2);
+  const Screenshot shot = mEditor->Picture();
+  SaveScreenshot(shot, "NodeGraph.png");
+  const ItemRect canvas = mEditor->Item("scrolling_region");
+  const Pixel empty = shot.At(static_cast<int>(canvas.x1) - 20, static_cast<int>(canvas.y1) - 20);
+  EXPECT_TRUE(empty.b > empty.r && empty.r > 30 && empty.r < 90) << "the canvas: " << empty;
+  const ItemRect body = mEditor->Item("node", 2);
+  const Pixel node = shot.At(static_cast<int>(body.x0) + 3, static_cast<int>(body.y0) + 3);
+  EXPECT_TRUE(PixelNear(node, 60, 60, 60, 6) || PixelNear(node, 75, 75, 75, 6)) << "a node: " << node;
 }
 
 TEST_F(NodeGraphTest, DraggingANodeMovesItByTheMouseAndTheMiddleButtonScrollsTheCanvas) {

@@ -355,3 +355,67 @@ TEST_F(TileEditorTest, EachLevelLoadGivesANewListenerAndTheDefaultPaletteAndShut
   mEditor.reset();
   EXPECT_EQ(TileEditorListener, nullptr) << "shutdown deleted it";
 }
+
+// A floor painted from the throne room's palette through the window, as a designer paints it, seen
+// with the window and the grid over it. The window loads the textures the level had not loaded, so
+// that its buttons show them.
+TEST(TileEditorPicture, AFloorPaintedFromALevelsPaletteShowsItsTiles) {
+  DataTree tree{{"shaders", "fonts"}};
+  CopyEditorBasics(tree);
+  tree.Write("levels/BootLevel.lvl", R"({ "Name" : "BootLevel", "Spaces" : { "game" : [], "ui" : [] } })");
+  CopyFromRepository(tree, "TilePalettes/throneroom_1.TLE");
+  for (const char* tile : {"ThroneFloorCorrupted", "ThroneFloorPure", "ThroneCarpet", "ThroneBorder", "ThroneInlay", "ThroneWall"}) {
+    CopyFromRepository(tree, std::string("art/") + tile + ".png");
+    CopyFromRepository(tree, "archetypes/throneroom_1_" + std::string(tile) + "_0.arc");
+  }
+  EditorDriver editor;
+  PropertyEditorOpen = false;
+  editor.Frame();
+  editor.ChooseMenu({"Tools", "Tile Editor"});
+  editor.Type("Tile Palette", "throneroom_1");
+  editor.Click("Load Tile Palette");
+  // The window shows the file's entries last first, then the default entry.
+  std::vector<std::string> shown;
+  for (const TileEntry& entry : WorkingPalette) shown.push_back(entry.TextureName);
+  ASSERT_EQ(shown, (std::vector<std::string>{"ThroneBorder", "ThroneWall", "ThroneCarpet", "ThroneInlay", "ThroneFloorPure",
+                                              "ThroneFloorCorrupted", "DefaultTileTexture"}));
+  for (size_t i = 0; i + 1 < WorkingPalette.size(); ++i)
+    EXPECT_NE(WorkingPalette[i].TextureId, 0) << "the level had not loaded " << shown[i] << ", the window did";
+  editor.Click("Edit", 1);
+
+  // Each entry paints its cells, a held button one cell a frame: the floor in both worlds, a border
+  // row above it and a carpet down its left. (A click on the selected entry would open its pop-up.)
+  const auto drag = [&](Vec2 from, Vec2 step, int cells) {
+    editor.MoveToWorld(from);
+    editor.Frame();  // off the window first: a press over it belongs to the window
+    editor.SetButton(true, true);
+    for (int i = 0; i < cells; ++i) {
+      editor.MoveToWorld(Vec2(from.x + step.x * static_cast<float>(i), from.y + step.y * static_cast<float>(i)));
+      editor.Frame();
+    }
+    editor.SetButton(true, false);
+    editor.Frame();
+  };
+  for (int entry : {5, 4}) {
+    editor.Click("palette entry", entry);
+    for (float y : {-100.0f, 0.0f, 100.0f, 200.0f}) drag(Vec2(0, y), Vec2(100, 0), 4);
+  }
+  editor.Click("palette entry", 0);
+  drag(Vec2(-100, -200), Vec2(100, 0), 5);
+  editor.Click("palette entry", 2);
+  drag(Vec2(-100, -100), Vec2(0, 100), 4);
+  EXPECT_EQ(GetSpace("game")->mEntities.Size(), 1u + 2 * 16 + 5 + 4);
+  editor.MoveTo(1400, 800);
+  editor.Frames(2);
+
+  const Screenshot shot = editor.Picture();
+  SaveScreenshot(shot, "TileEditor_throneroom_1.png");
+  auto at = [&](const Vec2& world) {
+    const Vec2 p = editor.WindowPoint(world);
+    return shot.At(static_cast<int>(p.x), static_cast<int>(p.y));
+  };
+  const Pixel marble = at(Vec2(70, 30)), carpet = at(Vec2(-82, 40)), empty = at(Vec2(-200, 220));
+  EXPECT_GT(marble.r + marble.g + marble.b, 3 * 120) << "the marble floor: " << marble;
+  EXPECT_TRUE(carpet.r > carpet.g + 15 && carpet.b > carpet.g + 15) << "the plum carpet: " << carpet;
+  EXPECT_LT(empty.r + empty.g + empty.b, 3 * 40) << "nothing painted there: " << empty;
+}

@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 #include <imgui_internal.h>
+#include <backends/imgui_impl_opengl3.h>
 
 #include <cmath>
 #include <cstring>
@@ -217,6 +218,10 @@ void EditorDriver::ChooseMenu(const std::vector<std::string>& path) {
     else
       Hover(path[i]);  // a submenu opens under the pointer
   }
+}
+
+Screenshot EditorDriver::Picture() const {
+  return PresentAndRead([] { ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData()); });
 }
 
 void EditorDriver::ClickWorld(const Vec2& world, bool left) {

@@ -69,6 +69,9 @@ class EditorDriver {
   // Opens the menus of `path` one after the other and chooses the last entry.
   void ChooseMenu(const std::vector<std::string>& path);
 
+  // The last frame's picture with the editor's windows over it, read back from the window.
+  Screenshot Picture() const;
+
   // ---- The world ----
   void ClickWorld(const Vec2& world, bool left = true);
   // Press at `from`, hold while the pointer moves to `to` in `steps` frames, release.

@@ -150,10 +150,11 @@ Pixel Screenshot::AtUI(const Vec2& ui) const {
 
 Pixel Screenshot::AtWorld(const Vec2& world) const { return AtUI(world + Vec2(400.0f, 250.0f)); }
 
-Screenshot PresentAndRead() {
+Screenshot PresentAndRead(void (*over)()) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   PresentToScreen();
+  if (over != nullptr) over();
   Screenshot shot;
   shot.width = WindowWidth;
   shot.height = WindowHeight;

@@ -95,7 +95,8 @@ struct Screenshot {
   Pixel AtUI(const Vec2& ui) const;
   Pixel AtWorld(const Vec2& world) const;
 };
-Screenshot PresentAndRead();
+// `over`, when given, draws over the presented picture before it is read (the editor's windows).
+Screenshot PresentAndRead(void (*over)() = nullptr);
 // Writes the picture as a PNG in the folder the test binary started in (the build folder, also
 // when a DataTree is the working directory) and returns its path; empty when it could not.
 std::string SaveScreenshot(const Screenshot& shot, const std::string& fileName);

@@ -1,12 +1,13 @@
-// The painted tiles of the levels that have no tile art of their own: one 128-pixel tile per kind
-// (a painted tile is 100 world units square), every one repeating seamlessly, so that a floor
-// painted from a palette shows no seams. Each level has its floor in both worlds (the corrupted
-// world's darker and damaged, the pure world's whole), a wall top, trim and an accent:
+// The painted tiles: one 128-pixel tile per kind (a painted tile is 100 world units square), every
+// one repeating seamlessly, so that a floor painted from a palette shows no seams. The levels with
+// no tile art of their own get all of theirs here: the floor in both worlds (the corrupted world's
+// darker and damaged, the pure world's whole), a wall top, trim and an accent:
 //   KnightBossRoom  cold grey marble and royal blue
 //   lava_1_fixed    basalt and glowing lava cracks
 //   LavaBossRoom    a dark red basalt arena
 //   walkback_1      ash turning to grass
 //   throneroom_1    white marble and gold
+// tutorial_1's floor and walls are its own (TutorialArt.cpp); its mossy kerb is drawn here.
 // A palette entry shows its whole texture: a texture shared by several entries would give them one
 // archetype, since a painted tile's archetype is named after its palette and texture only.
 //
@@ -173,6 +174,26 @@ Image Runner(Rgba cloth, Rgba borderColor, Rgba motif, int border, uint32_t seed
       const int dx = std::abs(x * 2 + 1 - kTile) / 2, dy = std::abs((y % 32) * 2 + 1 - 32) / 2;
       if (dx + dy < 9 && dx + dy >= 6) c = motif;
       image.At(x, y) = c;
+    }
+  return image;
+}
+
+// ---- tutorial_1: mossy green ruins --------------------------------------------------------------
+
+// A kerb of mossy stones along the top edge of overgrown flagstones.
+Image TutorialBorder() {
+  Image image = StoneFloor({120, 128, 110, 255}, {62, 70, 56, 255}, 2, 801, 12);
+  for (int y = 0; y < kTile; ++y)
+    for (int x = 0; x < kTile; ++x) {
+      const int moss = PeriodicValueNoise(x, y, 16, 8, 803);
+      if (moss > 130) image.At(x, y) = Mix(image.At(x, y), {76, 150, 60, 255}, (moss - 130) * 2);
+    }
+  AddBand(image, 0, 20, {128, 132, 116, 255}, {168, 172, 152, 255}, {50, 54, 44, 255});
+  for (int y = 1; y < 19; ++y)
+    for (int x = 0; x < kTile; ++x) {
+      if (x % 32 == 0) image.At(x, y) = {50, 54, 44, 255};  // joints between the kerb stones
+      const int moss = PeriodicValueNoise(x, y, 8, 16, 805);
+      if (moss > 170) image.At(x, y) = Mix(image.At(x, y), {70, 130, 52, 255}, (moss - 170) * 3);
     }
   return image;
 }
@@ -473,6 +494,8 @@ Image ThroneBorder() {
 }  // namespace
 
 ART_SUBJECT(Tiles) {
+  out.Png("TutorialBorder", TutorialBorder());
+
   out.Png("KnightFloorCorrupted", KnightFloor(false));
   out.Png("KnightFloorPure", KnightFloor(true));
   out.Png("KnightInlay", KnightInlay());

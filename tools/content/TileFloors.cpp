@@ -11,6 +11,10 @@ namespace content {
 
 const std::vector<LevelPalette>& LevelPalettes() {
   static const std::vector<LevelPalette> palettes = {
+      // The ruins' own floor and walls (a square of each long wall texture) and a mossy kerb.
+      {"tutorial_1",
+       {{"TutorialFloorCorrupted", 2}, {"TutorialFloorPure", 4}, {"TutorialWall", 1, Vec2(48.0f / 256.0f, 1.0f)},
+        {"TutorialWallSide", 1, Vec2(1.0f, 48.0f / 256.0f)}, {"TutorialBorder", 1}}},
       {"KnightBossRoom",
        {{"KnightFloorCorrupted", 2}, {"KnightFloorPure", 4}, {"KnightInlay", 1}, {"KnightCarpet", 1},
         {"KnightWall", 1}, {"KnightBorder", 1}}},
@@ -62,8 +66,8 @@ void PaintTiles(LevelBuilder& level, const std::string& palette, Vec2 topLeft, c
 
 }  // namespace content
 
-// Every palette file and the archetype of every one of its tiles, at the origin as the painter
-// writes them, with the whole texture.
+// Every palette file and the archetype of every one of its tiles, at the origin with the entry's UV
+// rectangle, as the painter writes them.
 CONTENT_ARCHETYPES(TileFloors) {
   using namespace content;
   for (const LevelPalette& level : LevelPalettes()) {
@@ -72,10 +76,12 @@ CONTENT_ARCHETYPES(TileFloors) {
     for (const PaletteTile& tile : level.tiles) {
       TileEntry entry;
       entry.TextureName = tile.texture;
+      entry.UV1x = tile.uv1.x;
+      entry.UV1y = tile.uv1.y;
       palette.entries.push_back(entry);
 
       Entity* archetype = NewArchetype(TileArchetypeName(level.name, tile.texture));
-      AddTileComponents(archetype, TextureNamed(tile.texture), Vec2(0.0f, 0.0f), Vec2(1.0f, 1.0f));
+      AddTileComponents(archetype, TextureNamed(tile.texture), Vec2(0.0f, 0.0f), tile.uv1);
       archetype->Get<Sprite>()->mCorruptedLayer = LayerType(tile.layer);
       SaveArchetype(archetype);
     }

@@ -13,11 +13,13 @@
 
 namespace content {
 
-// One entry of a level's palette: its texture (art/ + texture + ".png") and the worlds its tiles
-// are drawn in (1 both, 2 the corrupted world, 4 the pure world).
+// One entry of a level's palette: its texture (art/ + texture + ".png"), the worlds its tiles are
+// drawn in (1 both, 2 the corrupted world, 4 the pure world) and the part of the texture a tile
+// shows, from (0, 0) to `uv1` (a square part of a long wall texture, say).
 struct PaletteTile {
   const char* texture;
   int layer;
+  Vec2 uv1{1.0f, 1.0f};
 };
 struct LevelPalette {
   const char* name;  // the level's name, which is also the palette's

@@ -5,13 +5,13 @@
             "AlphaColor" : [ 1.0 ],
             "Color" : [ 1.0, 1.0, 1.0 ],
             "Name" : "Sprite",
-            "Texture" : [ "TutorialFloorCorrupted" ],
+            "Texture" : [ "TutorialBorder" ],
             "UVCoords" : [ 0.0, 0.0 ],
             "UVDimensions" : [ 1.0, 1.0 ],
             "ZLayer" : [ 0 ],
             "mAnimName" : [ "" ],
             "mAntiOcclusion" : [ false ],
-            "mCorruptedLayer" : [ 2 ],
+            "mCorruptedLayer" : [ 1 ],
             "mDontDraw" : [ false ],
             "mDontWriteDepth" : [ false ],
             "mIsAnim" : [ false ],
@@ -29,9 +29,14 @@
             "Name" : "Transform",
             "Position" : [ 0.0, 0.0 ],
             "Rotation" : [ 0.0 ],
-            "Scale" : [ 200.0, 200.0 ]
+            "Scale" : [ 100.0, 100.0 ]
+         }
+      },
+      {
+         "ComponentTile" : {
+            "Name" : "ComponentTile"
          }
       }
    ],
-   "Name" : "TutorialFloorCorrupted"
+   "Name" : "tutorial_1_TutorialBorder_0"
 }
