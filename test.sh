@@ -39,15 +39,15 @@ cmake --build build/tsan --target tessaryn_tsan_tests -j"${TESSARYN_BUILD_JOBS:-
 (cd build/tsan && TSAN_OPTIONS="halt_on_error=1:exitcode=66:second_deadlock_stack=1:suppressions=$root/tests/tsan.supp" \
   ctest -R '^tsan[.]' -j"${TESSARYN_TEST_JOBS:-$(nproc)}" --output-on-failure --timeout 300)
 
-# The level and archetype readers take arbitrary bytes for about 30 seconds without a crash, a leak
-# or a sanitizer report; libFuzzer exits non-zero on any of them and leaves the input in
-# build/fuzz/artifacts/. New inputs it finds go to a scratch folder, never into the committed seeds.
+# The level, archetype and tile palette readers take arbitrary bytes for about 30 seconds without a
+# crash, a leak or a sanitizer report; libFuzzer exits non-zero on any of them and leaves the input
+# in build/fuzz/artifacts/. New inputs it finds go to a scratch folder, never into the committed seeds.
 # The fuzzer works in a data tree of its own (its working directory changes), so paths are absolute.
 cmake -S . -B build/fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTESSARYN_SANITIZE=ON -DTESSARYN_FUZZ=ON -DTESSARYN_TESTS=ON >/dev/null
 cmake --build build/fuzz --target fuzz_data_files -j"${TESSARYN_BUILD_JOBS:-$(nproc)}"
 mkdir -p "$workdir/fuzz-corpus" "$workdir/fuzz-tmp" "$root/build/fuzz/artifacts"
-echo "Fuzzing the level and archetype readers for 30 seconds"
+echo "Fuzzing the level, archetype and tile palette readers for 30 seconds"
 TMPDIR="$workdir/fuzz-tmp" LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" "$root/build/fuzz/tests/fuzz/fuzz_data_files" "$workdir/fuzz-corpus" "$root/tests/fuzz/corpus" \
   -dict="$root/tests/fuzz/json.dict" -max_total_time=30 -max_len=4096 -timeout=20 -close_fd_mask=1 \
   -print_final_stats=1 -artifact_prefix="$root/build/fuzz/artifacts/" 2>"$workdir/fuzz.log" ||
