@@ -46,6 +46,14 @@ extern std::array<bool, kKeyCodeCount> HeldKeyCodes;
 // Once per frame: the event pump, then the keyboard, mouse and controller state, then the
 // per-frame events, then the previous-frame copies.
 void PollEvents();
+// The keyboard state, the pointer and the open controllers as SDL reports them now.
+void ReadDeviceState(Snapshot& frame);
+// Where PollEvents takes each frame from: SDL by default. A source of a test's own (scripted keys
+// beside the SDL events and device state it reads itself) fills the frame instead; null restores
+// SDL. The events of a source's frame are handled after it has read the devices, so a controller
+// it reports as added is read from the next frame on.
+using SnapshotSource = void (*)(Snapshot& frame);
+void SetSnapshotSource(SnapshotSource source);
 // The same frame from a snapshot filled by hand instead of by SDL.
 void ProcessSnapshot(const Snapshot& frame);
 // The per-frame events of one snapshot, in the fixed order keyboard state, held key codes, mouse
@@ -58,6 +66,7 @@ void DispatchEvents(const Snapshot& frame);
 void OnControllerAdded(int deviceIndex);
 
 // Rumbles the controller of player 1 or 2 at a strength 0..1 for a duration in milliseconds, when
-// that player's rumble option is on and the controller has a haptic device.
+// that player's rumble option is on: through its haptic device, or through SDL's game-controller
+// rumble when the controller has none.
 void Rumble(int player, float strength, float durationMs);
 }  // namespace Input
