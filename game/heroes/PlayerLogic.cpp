@@ -334,16 +334,18 @@ void PlayerLogic::Move() {
     return;
   }
   mMovedThisFrame = true;
-  // y grows downwards, so a positive angle points down the screen.
-  const float a = std::atan2(step.y, step.x) * 57.29578f;
-  int facing = PlayerState::Up;  // exactly 45, 135, -45 and -135 degrees included
-  if (a > 135.0f || a < -135.0f) {
+  // The facing of the step's angle (y grows downwards, so down the screen is +90 degrees): Left
+  // beyond +-135, Right within +-45, Down between 45 and 135, Up elsewhere, the exact diagonals
+  // included. Compared on the components, so an exact diagonal is exactly one.
+  const float ax = std::fabs(step.x), ay = std::fabs(step.y);
+  int facing = PlayerState::Up;
+  if (step.x < 0.0f && ay < ax) {
     facing = PlayerState::Left;
     transform->mScale.x = -std::fabs(transform->mScale.x);
-  } else if (a > -45.0f && a < 45.0f) {
+  } else if (step.x > 0.0f && ay < ax) {
     facing = PlayerState::Right;
     transform->mScale.x = std::fabs(transform->mScale.x);
-  } else if (a > 45.0f && a < 135.0f) {
+  } else if (step.y > 0.0f && ax < ay) {
     facing = PlayerState::Down;
   }
   if (mPlayerNum == 1 || mState.state == PlayerState::Idle)

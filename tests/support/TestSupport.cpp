@@ -4,6 +4,11 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +21,7 @@
 #include "engine/JsonRead.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameState.h"
+#include "engine/Input.h"
 #include "engine/Space.h"
 #include "engine/Transform.h"
 #include "engine/Window.h"
@@ -345,6 +351,97 @@ GLWindow::~GLWindow() {
   UnloadAllAssets();
   DestroyWindow();
   SDL_Quit();
+}
+
+VirtualPad::VirtualPad() {
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = Input::kButtonCount;
+  desc.button_mask = (1u << Input::kButtonCount) - 1;
+  desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+  desc.name = "Test pad";
+  desc.userdata = this;
+  desc.Rumble = &VirtualPad::OnRumble;
+  const int device = SDL_JoystickAttachVirtualEx(&desc);
+  EXPECT_GE(device, 0) << SDL_GetError();
+  mInstance = SDL_JoystickGetDeviceInstanceID(device);
+}
+
+int VirtualPad::OnRumble(void* pad, Uint16 low, Uint16 high) {
+  static_cast<VirtualPad*>(pad)->mRumbles.push_back({low, high});
+  return 0;
+}
+
+void VirtualPad::Detach() {
+  for (int device = 0; device < SDL_NumJoysticks(); ++device)
+    if (SDL_JoystickGetDeviceInstanceID(device) == mInstance) {
+      SDL_JoystickDetachVirtual(device);
+      return;
+    }
+}
+
+SDL_Joystick* VirtualPad::Joystick() const {
+  SDL_Joystick* joystick = SDL_JoystickFromInstanceID(mInstance);
+  EXPECT_NE(joystick, nullptr) << "the pad is not open";
+  return joystick;
+}
+
+void VirtualPad::SetAxis(int axis, Sint16 value) const { SDL_JoystickSetVirtualAxis(Joystick(), axis, value); }
+
+void VirtualPad::SetButton(int button, bool held) const {
+  SDL_JoystickSetVirtualButton(Joystick(), button, held ? 1 : 0);
+}
+
+void VirtualPad::SetTrigger(int axis, int value) const {
+  SDL_GameController* controller = SDL_GameControllerFromInstanceID(mInstance);
+  const int estimate = static_cast<int>(static_cast<long>(value) * 65535 / 32767) - 32768;
+  for (int raw = std::max(-32768, estimate - 4); raw <= std::min(32767, estimate + 4); ++raw) {
+    SetAxis(axis, static_cast<Sint16>(raw));
+    SDL_JoystickUpdate();
+    if (SDL_GameControllerGetAxis(controller, static_cast<SDL_GameControllerAxis>(axis)) == value) return;
+  }
+  ADD_FAILURE() << "no raw value reads as " << value;
+}
+
+void VirtualPad::Reset() const {
+  for (int axis = SDL_CONTROLLER_AXIS_LEFTX; axis <= SDL_CONTROLLER_AXIS_RIGHTY; ++axis) SetAxis(axis, 0);
+  SetTrigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0);
+  SetTrigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
+  for (int button = 0; button < Input::kButtonCount; ++button) SetButton(button, false);
+}
+
+Pixel Screenshot::At(int x, int y) const {
+  const unsigned char* p = &rgb[3 * (static_cast<size_t>(y) * width + x)];
+  return Pixel{p[0], p[1], p[2]};
+}
+
+Pixel Screenshot::AtWorld(const Vec2& world) const {
+  return At(static_cast<int>((world.x + 400.0f) / 800.0f * width), static_cast<int>((world.y + 250.0f) / 500.0f * height));
+}
+
+bool Screenshot::WritePng(const std::string& path) const {
+  return stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3) != 0;
+}
+
+Screenshot PresentAndRead() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  PresentToScreen();
+  Screenshot shot;
+  shot.width = WindowWidth;
+  shot.height = WindowHeight;
+  std::vector<unsigned char> bottomUp(static_cast<size_t>(shot.width) * shot.height * 3);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, shot.width, shot.height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+  shot.rgb.resize(bottomUp.size());
+  const size_t row = static_cast<size_t>(shot.width) * 3;
+  for (int y = 0; y < shot.height; ++y)
+    std::copy(bottomUp.begin() + (shot.height - 1 - y) * row, bottomUp.begin() + (shot.height - y) * row,
+              shot.rgb.begin() + y * row);
+  return shot;
 }
 
 void CopyFromRepository(const DataTree& tree, const std::string& relativePath) {

@@ -1,0 +1,113 @@
+#include "tests/support/GameWorld.h"
+
+#include <filesystem>
+
+#include "engine/Entity.h"
+#include "engine/FrameLoop.h"
+#include "engine/GameState.h"
+#include "engine/Level.h"
+#include "engine/Random.h"
+#include "engine/Space.h"
+#include "engine/Transform.h"
+#include "engine/Window.h"
+#include "game/heroes/PlayerLogic.h"
+
+namespace {
+GameWorld* Current = nullptr;
+
+SDL_Event KeyOf(Uint32 type, int key) {
+  SDL_Event event{};
+  event.type = type;
+  event.key.keysym.sym = key;
+  return event;
+}
+}  // namespace
+
+GameWorld::GameWorld(const std::string& level, uint32_t frameMs)
+    : mPictureFolder(std::filesystem::current_path().string()),
+      mTree({"shaders", "art", "archetypes", "levels", "media", "fonts"}),
+      mEngine(1000, frameMs),
+      mFrameMs(frameMs) {
+  Current = this;
+  SetFocusOverride(FocusOverride::Focused);
+  // Tests run side by side in one X server, so the window may lose the focus to another test's;
+  // SDL would then hold the pads at rest.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  Input::SetSnapshotSource(&GameWorld::FillFrame);
+  SeedRand(1);
+  CurrentLevel->mName = level;
+  RequestedGameState = GameState::ChangeLevel;
+  Frame();  // the change happens at the end of this frame
+}
+
+GameWorld::~GameWorld() {
+  Input::SetSnapshotSource(nullptr);
+  SetFocusOverride(FocusOverride::None);
+  mPads.clear();
+  Current = nullptr;
+}
+
+void GameWorld::FillFrame(Input::Snapshot& frame) {
+  // SDL's own events (the pads arriving and leaving), then what the test scripted.
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) frame.events.push_back(event);
+  Input::ReadDeviceState(frame);
+  if (Current == nullptr) return;
+  frame.events.insert(frame.events.end(), Current->mQueuedKeys.begin(), Current->mQueuedKeys.end());
+  Current->mQueuedKeys.clear();
+  frame.keys.fill(0);
+  for (int scancode : Current->mHeldScancodes) frame.keys[static_cast<size_t>(scancode)] = 1;
+}
+
+void GameWorld::Frame() { FrameOf(mFrameMs); }
+
+void GameWorld::Frames(int count) {
+  for (int i = 0; i < count; ++i) Frame();
+}
+
+void GameWorld::FrameOf(uint32_t ms) {
+  ScriptedTickValue += ms;
+  RunFrame();
+}
+
+void GameWorld::WaitForRelease() {
+  // Frames of 0.1 s: drawing a frame is what costs, and nothing waits on finer steps here.
+  for (int elapsed = 0; elapsed < 3000; elapsed += 100) {
+    if (!Player1Frozen && !Player2Frozen && !FadeInActive) return;
+    FrameOf(100);
+  }
+  ADD_FAILURE() << "the heroes were not released within 3 seconds";
+}
+
+void GameWorld::Press(int key) { mQueuedKeys.push_back(KeyOf(SDL_KEYDOWN, key)); }
+void GameWorld::Release(int key) { mQueuedKeys.push_back(KeyOf(SDL_KEYUP, key)); }
+
+void GameWorld::HoldKey(int key, int frames) {
+  Press(key);
+  Frames(frames);
+  Release(key);
+}
+
+void GameWorld::HoldScancode(int scancode, bool held) {
+  if (held) mHeldScancodes.insert(scancode);
+  else mHeldScancodes.erase(scancode);
+}
+
+VirtualPad& GameWorld::Pad(int player) {
+  for (int p = 1; p <= player; ++p)
+    if (mPads.count(p) == 0) {
+      mPads[p] = std::make_unique<VirtualPad>();
+      Frame();  // the input layer opens it
+    }
+  return *mPads.at(player);
+}
+
+Entity* GameWorld::Hero(int player) const { return FindEntity(player == 1 ? "player1" : "player2", "game"); }
+
+PlayerLogic& GameWorld::Logic(int player) const {
+  Entity* hero = Hero(player);
+  EXPECT_NE(hero, nullptr) << "no hero " << player;
+  return *hero->Get<PlayerLogic>();
+}
+
+Vec2 GameWorld::Position(int player) const { return Hero(player)->Get<Transform>()->mPosition; }
