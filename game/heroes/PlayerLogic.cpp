@@ -428,7 +428,7 @@ void PlayerLogic::Update() {
 
   if (mPlayerNum == 2) {
     UpdateOrbs();
-  } else if (sprite != nullptr && mState.state == PlayerState::Idle &&
+  } else if (sprite != nullptr && mState.state == PlayerState::Idle && !mIdleAnim.mName.empty() &&
              sprite->mAnimData.mAnimName != mIdleAnim.mName) {
     sprite->SetAnimation(mIdleAnim, true, false);
   }

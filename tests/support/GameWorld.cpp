@@ -111,3 +111,10 @@ PlayerLogic& GameWorld::Logic(int player) const {
 }
 
 Vec2 GameWorld::Position(int player) const { return Hero(player)->Get<Transform>()->mPosition; }
+
+std::vector<Entity*> GameWorld::NewlySpawned(const std::string& name) {
+  std::vector<Entity*> found;
+  for (Entity* entity : GetSpace("game")->mEntities.FindAllByName(name))
+    if (mSpawnedSeen.insert(entity->mId).second) found.push_back(entity);
+  return found;
+}

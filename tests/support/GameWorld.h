@@ -59,6 +59,10 @@ class GameWorld {
   PlayerLogic& Logic(int player) const;
   Vec2 Position(int player) const;
 
+  // The entities of that name in space "game" that no earlier call returned (attacks, shots,
+  // trails as they are spawned).
+  std::vector<Entity*> NewlySpawned(const std::string& name);
+
   // What the window shows now, and where a test writes pictures (its starting folder, the build's).
   Screenshot Picture() const { return PresentAndRead(); }
   std::string PicturePath(const std::string& fileName) const { return mPictureFolder + "/" + fileName; }
@@ -73,4 +77,5 @@ class GameWorld {
   std::vector<SDL_Event> mQueuedKeys;
   std::set<int> mHeldScancodes;
   std::map<int, std::unique_ptr<VirtualPad>> mPads;
+  std::set<int> mSpawnedSeen;
 };

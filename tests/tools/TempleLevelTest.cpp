@@ -4,6 +4,8 @@
 
 #include <iostream>
 
+#include "enemies/common/Wander.h"
+#include "engine/Entity.h"
 #include "engine/Space.h"
 #include "game/heroes/PlayerLogic.h"
 #include "tests/support/GameWorld.h"
@@ -59,4 +61,13 @@ TEST(TempleLevel, EachHeroWalksWithItsOwnKeysAndTheOtherKeepsToItsOwn) {
   // Once the keys are up the heroes stand.
   EXPECT_EQ(world.Logic(1).mState.state, PlayerState::Idle);
   EXPECT_EQ(world.Logic(2).mState.state, PlayerState::Idle);
+
+  // The key 'z' flips a hero's wandering, when it has a Wander.
+  Wander* wander = world.Hero(1)->AddComponent<Wander>();
+  ASSERT_NE(wander, nullptr);
+  world.HoldKey('z', 1);
+  EXPECT_TRUE(wander->mActive);
+  world.Frame();
+  world.HoldKey('z', 1);
+  EXPECT_FALSE(wander->mActive) << "once per press, not per frame held";
 }

@@ -18,13 +18,6 @@
 #include "tests/support/GameWorld.h"
 
 namespace {
-std::vector<Entity*> NewEntities(const std::string& name, std::set<int>& seen) {
-  std::vector<Entity*> found;
-  for (Entity* entity : GetSpace("game")->mEntities.FindAllByName(name))
-    if (seen.insert(entity->mId).second) found.push_back(entity);
-  return found;
-}
-
 // Something the attacks aim at: a box with an EnemyLogic (a probe of its id).
 Entity* AddTarget(Vec2 position) {
   Entity* target = new Entity();
@@ -57,13 +50,12 @@ float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 TEST(HeroAttacks, AStrikeLungesTowardAnEnemyInFrontAndLeavesATrail) {
   GameWorld world;
   world.WaitForRelease();
-  std::set<int> strikesSeen, trailsSeen;
   // An enemy 100 units to the right, inside the 160-unit reach; the hero faces right.
   const Vec2 start = world.Position(1);
   Entity* enemy = AddTarget(start + Vec2(100, 14));
   world.Frame();  // the enemy's box joins the collider list
   world.HoldKey('f', 1);
-  const std::vector<Entity*> strikes = NewEntities("pAttack", strikesSeen);
+  const std::vector<Entity*> strikes = world.NewlySpawned("pAttack");
   ASSERT_EQ(strikes.size(), 1u);
   const Vec2 moved = world.Position(1) - start;
   EXPECT_GT(moved.x, 30.0f) << "lunged toward the enemy";
@@ -71,7 +63,7 @@ TEST(HeroAttacks, AStrikeLungesTowardAnEnemyInFrontAndLeavesATrail) {
   // The box lands on the enemy's near edge (80 units out).
   const float boxX = strikes[0]->Get<Transform>()->mPosition.x;
   EXPECT_NEAR(boxX, enemy->Get<Transform>()->mPosition.x - 20.0f, 2.0f);
-  const std::vector<Entity*> trails = NewEntities("Dash_Trail", trailsSeen);
+  const std::vector<Entity*> trails = world.NewlySpawned("Dash_Trail");
   ASSERT_EQ(trails.size(), 1u);
   const ParticleSystem* trail = trails[0]->Get<ParticleSystem>();
   EXPECT_EQ(trail->mTexture.mName, "Hero1TrailRight");
@@ -84,7 +76,6 @@ TEST(HeroAttacks, AStrikeLungesTowardAnEnemyInFrontAndLeavesATrail) {
 TEST(HeroAttacks, HeroTwoShootsAnOrbAlongItsAimAndTheAttackKeyKeepsShooting) {
   GameWorld world;
   world.WaitForRelease();
-  std::set<int> seen;
   PlayerLogic& hero = world.Logic(2);
   ASSERT_EQ(hero.mLoadedCount, 6);
   ASSERT_EQ(LoadedOrbs(hero), 6);
@@ -93,7 +84,7 @@ TEST(HeroAttacks, HeroTwoShootsAnOrbAlongItsAimAndTheAttackKeyKeepsShooting) {
   std::vector<Entity*> shots;
   for (int frame = 0; frame < 12 && shots.empty(); ++frame) {
     world.Frame();
-    shots = NewEntities("pAttackProjectile", seen);
+    shots = world.NewlySpawned("pAttackProjectile");
   }
   ASSERT_EQ(shots.size(), 1u) << "the shot leaves when the cast animation ends";
   Entity* shot = shots[0];
@@ -112,7 +103,7 @@ TEST(HeroAttacks, HeroTwoShootsAnOrbAlongItsAimAndTheAttackKeyKeepsShooting) {
   int more = 0;
   for (int frame = 0; frame < 14; ++frame) {
     world.Frame();
-    more += static_cast<int>(NewEntities("pAttackProjectile", seen).size());
+    more += static_cast<int>(world.NewlySpawned("pAttackProjectile").size());
   }
   world.Release(';');
   EXPECT_GE(more, 1);
@@ -157,14 +148,13 @@ TEST(HeroAttacks, TheChargedShotSendsEverySpunUpOrbOutwardWithTheChargeAsDamage)
   world.WaitForRelease();
   VirtualPad& pad = world.Pad(2);
   PlayerLogic& hero = world.Logic(2);
-  std::set<int> seen;
   // A short charge (spins at 6 or less) fires nothing, but still resets the spins.
   pad.SetTrigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 30000);
   world.FrameOf(100);
   ASSERT_EQ(hero.mState.state, PlayerState::Charge);
   pad.SetTrigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0);
   world.Frame();
-  EXPECT_TRUE(NewEntities("pAttackProjectile", seen).empty());
+  EXPECT_TRUE(world.NewlySpawned("pAttackProjectile").empty());
   for (BallzLogic* orb : Orbs(hero)) EXPECT_FLOAT_EQ(orb->mSpinSpeed, 1.0f);
   EXPECT_EQ(hero.mLoadedCount, 6);
 
@@ -178,7 +168,7 @@ TEST(HeroAttacks, TheChargedShotSendsEverySpunUpOrbOutwardWithTheChargeAsDamage)
   const Vec2 centre = world.Position(2);
   pad.SetTrigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0);
   world.Frame();
-  const std::vector<Entity*> shots = NewEntities("pAttackProjectile", seen);
+  const std::vector<Entity*> shots = world.NewlySpawned("pAttackProjectile");
   ASSERT_EQ(shots.size(), 6u);
   for (Entity* shot : shots) {
     EXPECT_EQ(shot->Get<DamageLogic>()->mDamage, charge);

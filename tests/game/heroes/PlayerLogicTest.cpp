@@ -59,13 +59,6 @@ Entity* AddEnemy(Vec2 position, int damage, float power) {
   return enemy;
 }
 
-// The entities of that name in "game" not seen before; `seen` remembers them.
-std::vector<Entity*> NewEntities(const std::string& name, std::set<int>& seen) {
-  std::vector<Entity*> found;
-  for (Entity* entity : GetSpace("game")->mEntities.FindAllByName(name))
-    if (seen.insert(entity->mId).second) found.push_back(entity);
-  return found;
-}
 }  // namespace
 
 TEST(PlayerLogic, TheStickWalksAndTurnsTheHeroAndExactDiagonalsFaceUp) {
@@ -179,7 +172,6 @@ TEST(PlayerLogic, AnAttackDuringADashWaitsForItsEnd) {
   GameWorld world;
   world.WaitForRelease();
   VirtualPad& pad = world.Pad(1);
-  std::set<int> seen;
   Place(world.Hero(1), Vec2(-250, 60));
   pad.SetAxis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
   world.Frame();
@@ -189,14 +181,14 @@ TEST(PlayerLogic, AnAttackDuringADashWaitsForItsEnd) {
   world.Press('f');
   world.Frame();
   world.Release('f');
-  EXPECT_TRUE(NewEntities("pAttack", seen).empty()) << "no strike while dashing";
+  EXPECT_TRUE(world.NewlySpawned("pAttack").empty()) << "no strike while dashing";
   EXPECT_EQ(world.Logic(1).mPrevState.state, PlayerState::Attack) << "queued";
   int frames = 0;
   while (world.Logic(1).mState.state == PlayerState::Dash && frames < 10) {
     world.Frame();
     ++frames;
   }
-  const std::vector<Entity*> strikes = NewEntities("pAttack", seen);
+  const std::vector<Entity*> strikes = world.NewlySpawned("pAttack");
   ASSERT_EQ(strikes.size(), 1u) << "the queued strike, once the dash ended";
   EXPECT_EQ(strikes[0]->mParent, world.Hero(1));
   EXPECT_EQ(world.Logic(1).mComboStep, 1);
@@ -205,7 +197,6 @@ TEST(PlayerLogic, AnAttackDuringADashWaitsForItsEnd) {
 TEST(PlayerLogic, HeldAttackKeyStrikesThreeTimesThenWaitsOutTheComboWindow) {
   GameWorld world;
   world.WaitForRelease();
-  std::set<int> seen;
   struct StrikeSeen {
     int frame;
     float knockback;
@@ -215,7 +206,7 @@ TEST(PlayerLogic, HeldAttackKeyStrikesThreeTimesThenWaitsOutTheComboWindow) {
   world.Press('f');
   for (int frame = 0; frame < 30 && strikes.size() < 4; ++frame) {
     world.Frame();
-    for (Entity* strike : NewEntities("pAttack", seen)) {
+    for (Entity* strike : world.NewlySpawned("pAttack")) {
       EXPECT_TRUE(strike->Get<SquareCollider>()->mGhost);
       EXPECT_EQ(strike->mParent, world.Hero(1));
       strikes.push_back({frame, strike->Get<DamageLogic>()->mKnockbackPower,
@@ -239,7 +230,6 @@ TEST(PlayerLogic, HeldAttackKeyStrikesThreeTimesThenWaitsOutTheComboWindow) {
 TEST(PlayerLogic, EnemyContactHurtsTheHeroWithHitStopAndHoldsTheEnemyInItsOwn) {
   GameWorld world;
   world.WaitForRelease();
-  std::set<int> seenSparks;
   // One strike, so the hero's pause time is its first step's.
   world.HoldKey('f', 1);
   ASSERT_EQ(world.Logic(1).mComboStep, 1);
@@ -256,7 +246,7 @@ TEST(PlayerLogic, EnemyContactHurtsTheHeroWithHitStopAndHoldsTheEnemyInItsOwn) {
   HealthLogic* enemyHealth = enemy->Get<HealthLogic>();
   EXPECT_TRUE(enemyHealth->mHitStopActive);
   EXPECT_FLOAT_EQ(enemyHealth->mHitStopTimer, pause);
-  EXPECT_EQ(NewEntities("HitSparks", seenSparks).size(), 1u);
+  EXPECT_EQ(world.NewlySpawned("HitSparks").size(), 1u);
   // A second touch in the same hit-stop and flinch is refused; the slide pushes the hero away.
   MarkForDestroy("game", enemy);
   world.Frames(4);
