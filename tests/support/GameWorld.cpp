@@ -71,10 +71,10 @@ void GameWorld::FrameOf(uint32_t ms) {
 }
 
 void GameWorld::WaitForRelease() {
-  // Frames of 0.1 s: drawing a frame is what costs, and nothing waits on finer steps here.
-  for (int elapsed = 0; elapsed < 3000; elapsed += 100) {
+  // Frames of a quarter second: drawing a frame is what costs, and the fade needs no finer steps.
+  for (int elapsed = 0; elapsed < 3000; elapsed += 250) {
     if (!Player1Frozen && !Player2Frozen && !FadeInActive) return;
-    FrameOf(100);
+    FrameOf(250);
   }
   ADD_FAILURE() << "the heroes were not released within 3 seconds";
 }

@@ -46,13 +46,14 @@ TEST(TempleLevel, EachHeroWalksWithItsOwnKeysAndTheOtherKeepsToItsOwn) {
     const Vec2 before[2] = {world.Position(1), world.Position(2)};
     world.Press(c.key1);
     world.Press(c.key2);
-    world.Frames(4);
+    world.FrameOf(100);
+    world.FrameOf(100);
     world.Release(c.key1);
     world.Release(c.key2);
     world.Frame();
     for (int player = 1; player <= 2; ++player) {
       const Vec2 moved = world.Position(player) - before[player - 1];
-      // Four frames of 0.05 s at 220 units a second.
+      // Two frames of 0.1 s at 220 units a second.
       EXPECT_NEAR(moved.x * c.direction.x + moved.y * c.direction.y, 44.0f, 0.5f)
           << "hero " << player << " keys " << char(c.key1) << char(c.key2);
       EXPECT_NEAR(moved.x * c.direction.y - moved.y * c.direction.x, 0.0f, 0.01f) << char(c.key1) << char(c.key2);

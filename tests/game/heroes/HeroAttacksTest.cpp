@@ -101,7 +101,7 @@ TEST(HeroAttacks, HeroTwoShootsAnOrbAlongItsAimAndTheAttackKeyKeepsShooting) {
   EXPECT_NEAR(flown.y, 0.0f, 0.01f);
   // Held, the key keeps casting.
   int more = 0;
-  for (int frame = 0; frame < 14; ++frame) {
+  for (int frame = 0; frame < 8; ++frame) {
     world.Frame();
     more += static_cast<int>(world.NewlySpawned("pAttackProjectile").size());
   }

@@ -137,6 +137,7 @@ TEST(PlayerLogic, ADashEndsOnItsTargetThroughALongFrameAndEndsWhenHeldBack) {
   VirtualPad& pad = world.Pad(1);
   pad.SetAxis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
   Place(world.Hero(1), Vec2(-200, 60));
+  Place(world.Hero(2), Vec2(0, -100));  // out of the way: a dash stops at the partner too
   world.Frame();
   pad.SetButton(kLeftShoulder, true);
   world.Frame();  // the stick walks the hero one step, then the button starts the dash
@@ -158,14 +159,14 @@ TEST(PlayerLogic, ADashEndsOnItsTargetThroughALongFrameAndEndsWhenHeldBack) {
   pad.SetButton(kLeftShoulder, true);
   world.Frame();
   ASSERT_EQ(world.Logic(1).mState.state, PlayerState::Dash);
-  AddBlock(Vec2(second + 90.0f, 60), Vec2(20, 300));
+  AddBlock(Vec2(second + 150.0f, 60), Vec2(100, 300));  // its face 100 units on, short of the target
   int frames = 0;
   while (world.Logic(1).mState.state == PlayerState::Dash && frames < 20) {
     world.Frame();
     ++frames;
   }
   EXPECT_LE(frames, 8) << "about 180 / 900 s and a little more";
-  EXPECT_LT(world.Position(1).x, second + 80.0f) << "the box held the hero back";
+  EXPECT_LT(world.Position(1).x, second + 100.0f) << "the box held the hero back";
 }
 
 TEST(PlayerLogic, AnAttackDuringADashWaitsForItsEnd) {
@@ -204,8 +205,9 @@ TEST(PlayerLogic, HeldAttackKeyStrikesThreeTimesThenWaitsOutTheComboWindow) {
   };
   std::vector<StrikeSeen> strikes;
   world.Press('f');
-  for (int frame = 0; frame < 30 && strikes.size() < 4; ++frame) {
-    world.Frame();
+  // Frames of 0.125 s: the 0.25 s cooldown is two of them exactly.
+  for (int frame = 0; frame < 16 && strikes.size() < 4; ++frame) {
+    world.FrameOf(125);
     for (Entity* strike : world.NewlySpawned("pAttack")) {
       EXPECT_TRUE(strike->Get<SquareCollider>()->mGhost);
       EXPECT_EQ(strike->mParent, world.Hero(1));
@@ -221,10 +223,10 @@ TEST(PlayerLogic, HeldAttackKeyStrikesThreeTimesThenWaitsOutTheComboWindow) {
     // Facing right, the box sits in front of the feet: W/2 + w/4 = 15 + 14.
     EXPECT_NEAR(strikes[i].offset.x, 29.0f, 0.5f) << "strike " << i;
   }
-  // 0.25 s between strikes (5 frames of 0.05 s), then 0.6 s of combo window after the third.
-  EXPECT_NEAR(strikes[1].frame - strikes[0].frame, 5, 1);
-  EXPECT_NEAR(strikes[2].frame - strikes[1].frame, 5, 1);
-  EXPECT_NEAR(strikes[3].frame - strikes[2].frame, 13, 1);
+  EXPECT_EQ(strikes[1].frame - strikes[0].frame, 2) << "the cooldown";
+  EXPECT_EQ(strikes[2].frame - strikes[1].frame, 2);
+  // After the third strike the combo waits out its 0.6 s window (five frames) before it starts over.
+  EXPECT_EQ(strikes[3].frame - strikes[2].frame, 5);
 }
 
 TEST(PlayerLogic, EnemyContactHurtsTheHeroWithHitStopAndHoldsTheEnemyInItsOwn) {
@@ -271,15 +273,14 @@ TEST(PlayerLogic, BothHeroesDieTogetherFromTheSharedBarAndLoseIsRequestedOnce) {
   EXPECT_EQ(FindEntity("Chain", "game")->Get<ChainLogic>()->mBaseBreakingDist, 0.0f) << "the tether snaps";
 
   // The sprites fade out over a second; then "lose" is asked for, once: the fade to black runs on.
-  float* fade = SpriteAlpha(FindEntity("Fade", "ui"));
   float lastFade = 0.0f;
   bool fadingOut = false;
-  for (int frame = 0; frame < 30 && CurrentLevel->mName == "temple_1"; ++frame) {
-    world.FrameOf(100);
+  for (int frame = 0; frame < 16 && CurrentLevel->mName == "temple_1"; ++frame) {
+    world.FrameOf(200);
     if (CurrentLevel->mName != "temple_1") break;
-    fade = SpriteAlpha(FindEntity("Fade", "ui"));
+    const float* fade = SpriteAlpha(FindEntity("Fade", "ui"));
     if (FadeOutActive) {
-      if (fadingOut) EXPECT_GE(*fade, lastFade) << "a second request would start the fade again";
+      if (fadingOut) EXPECT_GT(*fade, lastFade) << "a second request would start the fade again";
       fadingOut = true;
       lastFade = *fade;
       EXPECT_EQ(PendingLevelName, "lose");
