@@ -30,6 +30,7 @@ std::array<bool, kPlayerSlots> LeftTriggerHeld{};
 std::array<bool, kPlayerSlots> RightTriggerHeld{};
 int LeftMouseState = kMouseUp;
 int RightMouseState = kMouseUp;
+SnapshotSource ScriptedFrames = nullptr;
 
 // The editor camera's view until it exists: where InitEditor places it (the origin, 800 x 500
 // units at zoom 1), so the pointer maps the same way before and after the editor lands.
@@ -127,8 +128,6 @@ void HandleEvent(const SDL_Event& event) {
       break;
   }
 }
-
-SnapshotSource Source = nullptr;
 
 void HandleEvents(const Snapshot& frame) {
   for (const SDL_Event& event : frame.events) HandleEvent(event);
@@ -246,13 +245,11 @@ void DispatchControllers(const Snapshot& frame) {
 }
 }  // namespace
 
-void SetSnapshotSource(SnapshotSource source) { Source = source; }
+void SetSnapshotSource(SnapshotSource source) { ScriptedFrames = source; }
 
 void PollEvents() {
-  if (Source != nullptr) {
-    Snapshot frame;
-    Source(frame);
-    ProcessSnapshot(frame);
+  if (ScriptedFrames != nullptr) {
+    ProcessSnapshot(ScriptedFrames());
     return;
   }
   Snapshot frame;
@@ -264,12 +261,14 @@ void PollEvents() {
     if (queued.type == SDL_DROPFILE || queued.type == SDL_DROPTEXT) SDL_free(queued.drop.file);
   ReadDeviceState(frame);
   DispatchEvents(frame);
+  ImGuiTakeFrameInput(frame);
   StorePreviousFrame(frame);
 }
 
 void ProcessSnapshot(const Snapshot& frame) {
   HandleEvents(frame);
   DispatchEvents(frame);
+  ImGuiTakeFrameInput(frame);
   StorePreviousFrame(frame);
 }
 

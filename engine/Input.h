@@ -44,15 +44,15 @@ extern std::map<int, SDL_Haptic*> Haptics;
 extern std::array<bool, kKeyCodeCount> HeldKeyCodes;
 
 // Once per frame: the event pump, then the keyboard, mouse and controller state, then the
-// per-frame events, then the previous-frame copies.
+// per-frame events, then the previous-frame copies. With a snapshot source installed, the frame is
+// the source's snapshot instead, and SDL is not read.
 void PollEvents();
-// The keyboard state, the pointer and the open controllers as SDL reports them now.
+// The keyboard state, the pointer and the open controllers as SDL reports them now (for a source
+// that scripts some input beside what SDL reports).
 void ReadDeviceState(Snapshot& frame);
-// Where PollEvents takes each frame from: SDL by default. A source of a test's own (scripted keys
-// beside the SDL events and device state it reads itself) fills the frame instead; null restores
-// SDL. The events of a source's frame are handled after it has read the devices, so a controller
-// it reports as added is read from the next frame on.
-using SnapshotSource = void (*)(Snapshot& frame);
+// Where PollEvents takes its frames: SDL by default; a test installs a source of scripted frames
+// (null gives SDL back).
+using SnapshotSource = Snapshot (*)();
 void SetSnapshotSource(SnapshotSource source);
 // The same frame from a snapshot filled by hand instead of by SDL.
 void ProcessSnapshot(const Snapshot& frame);

@@ -33,7 +33,7 @@ GameWorld::GameWorld(const std::string& level, uint32_t frameMs)
   // Tests run side by side in one X server, so the window may lose the focus to another test's;
   // SDL would then hold the pads at rest.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-  Input::SetSnapshotSource(&GameWorld::FillFrame);
+  Input::SetSnapshotSource(&GameWorld::NextFrame);
   SeedRand(1);
   CurrentLevel->mName = level;
   RequestedGameState = GameState::ChangeLevel;
@@ -47,16 +47,18 @@ GameWorld::~GameWorld() {
   Current = nullptr;
 }
 
-void GameWorld::FillFrame(Input::Snapshot& frame) {
-  // SDL's own events (the pads arriving and leaving), then what the test scripted.
+Input::Snapshot GameWorld::NextFrame() {
+  // SDL's own events (the pads arriving and leaving) and devices, then what the test scripted.
+  Input::Snapshot frame;
   SDL_Event event;
   while (SDL_PollEvent(&event)) frame.events.push_back(event);
   Input::ReadDeviceState(frame);
-  if (Current == nullptr) return;
+  if (Current == nullptr) return frame;
   frame.events.insert(frame.events.end(), Current->mQueuedKeys.begin(), Current->mQueuedKeys.end());
   Current->mQueuedKeys.clear();
   frame.keys.fill(0);
   for (int scancode : Current->mHeldScancodes) frame.keys[static_cast<size_t>(scancode)] = 1;
+  return frame;
 }
 
 void GameWorld::Frame() { FrameOf(mFrameMs); }

@@ -68,7 +68,7 @@ class GameWorld {
   std::string PicturePath(const std::string& fileName) const { return mPictureFolder + "/" + fileName; }
 
  private:
-  static void FillFrame(Input::Snapshot& frame);
+  static Input::Snapshot NextFrame();
 
   std::string mPictureFolder;
   DataTree mTree;
