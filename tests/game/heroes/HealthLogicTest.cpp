@@ -8,6 +8,8 @@
 #include "engine/Random.h"
 #include "engine/Space.h"
 #include "engine/Transform.h"
+#include "engine/audio/Sound.h"
+#include "engine/audio/SoundRegistry.h"
 #include "game/heroes/PlayerLogic.h"
 #include "render/Camera.h"
 #include "render/Sprite.h"
@@ -205,6 +207,37 @@ TEST_F(HealthWorld, AnOrdinaryDeathShrinksFadesLeavesItsParticlesAndIsRemoved) {
   Entity* puff = FindEntity("Puff", "game");
   ASSERT_NE(puff, nullptr);
   EXPECT_EQ(puff->Get<Transform>()->mPosition, Vec2(10, 15));
+}
+
+TEST_F(HealthWorld, TheDeathSoundPlaysOnceWhileItLastsAndHurtAndHealSoundsPlayEachTime) {
+  DataTree tree;
+  WriteTestMedia(tree, {{"event:/SFX/Hurt", "", TestWave(48000, 48000, 0.5f)},
+                        {"event:/SFX/Heal", "", TestWave(48000, 48000, 0.5f)},
+                        {"event:/SFX/Death", "", TestWave(48000, 48000, 0.5f)}});
+  AudioHarness audio;
+  Entity* victim = AddVictim(Vec2(0, 0));
+  HealthLogic* health = victim->Get<HealthLogic>();
+  health->mHurtSoundName = SoundName("event:/SFX/Hurt");
+  health->mHealSoundName = SoundName("event:/SFX/Heal");
+  health->mDeathSoundName = SoundName("event:/SFX/Death");
+  auto playing = [](const std::string& path) {
+    int count = 0;
+    for (const auto& entry : SoundRegistry::OneShotSounds)
+      count += entry.second->mEventPath == path && entry.second->IsPlaying() ? 1 : 0;
+    return count;
+  };
+  health->TakeDamage(12, false, 0.0f, nullptr, 0.0f);
+  EXPECT_EQ(playing("event:/SFX/Hurt"), 1);
+  EXPECT_EQ(playing("event:/SFX/Death"), 1);
+  // A second lethal hit while the death sound still plays starts no second one.
+  health->mHitStopTimer = 0.0f;
+  health->mFlinchTimer = 0.0f;
+  health->TakeDamage(1, false, 0.0f, nullptr, 0.0f);
+  EXPECT_EQ(playing("event:/SFX/Hurt"), 2);
+  EXPECT_EQ(playing("event:/SFX/Death"), 1);
+  health->mFlinchTimer = 0.0f;
+  health->TakeDamage(-1, false, 0.0f, nullptr, 0.0f);
+  EXPECT_EQ(playing("event:/SFX/Heal"), 1);
 }
 
 TEST(PlayerLogicCopy, ACopyKeepsTheSharedHitPointsRecord) {
