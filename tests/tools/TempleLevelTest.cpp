@@ -41,6 +41,10 @@ TEST(TempleLevel, EachHeroWalksWithItsOwnKeysAndTheOtherKeepsToItsOwn) {
   // The bindings README.md documents.
   const Case cases[] = {{'d', 'l', {1, 0}}, {'a', 'j', {-1, 0}}, {'w', 'i', {0, -1}}, {'s', 'k', {0, 1}}};
   GameWorld world;
+  // Until the level's fade-in ends the heroes are frozen: keys move nothing.
+  const Vec2 frozenAt = world.Position(1);
+  world.HoldKey('d', 1);
+  EXPECT_EQ(world.Position(1), frozenAt);
   world.WaitForRelease();
   for (const Case& c : cases) {
     const Vec2 before[2] = {world.Position(1), world.Position(2)};

@@ -229,7 +229,7 @@ TEST(PlayerLogic, HeldAttackKeyStrikesThreeTimesThenWaitsOutTheComboWindow) {
   EXPECT_EQ(strikes[3].frame - strikes[2].frame, 5);
 }
 
-TEST(PlayerLogic, EnemyContactHurtsTheHeroWithHitStopAndHoldsTheEnemyInItsOwn) {
+TEST(PlayerLogic, EnemyContactHurtsTheHeroWithHitStopAndTouchingThePartnerMendsTheTether) {
   GameWorld world;
   world.WaitForRelease();
   // One strike, so the hero's pause time is its first step's.
@@ -254,6 +254,13 @@ TEST(PlayerLogic, EnemyContactHurtsTheHeroWithHitStopAndHoldsTheEnemyInItsOwn) {
   world.Frames(4);
   EXPECT_EQ(health->mCurrentHealth, 90);
   EXPECT_LT(world.Position(1).x, at.x - 5.0f) << "knocked back, away from the enemy";
+
+  // Touching the partner mends a broken tether.
+  ChainLogic* tether = FindEntity("Chain", "game")->Get<ChainLogic>();
+  tether->mIsBroken = true;
+  Place(world.Hero(2), world.Position(1) + Vec2(5, 0));  // close enough while hero 1 still slides
+  world.Frame();
+  EXPECT_FALSE(tether->mIsBroken);
 }
 
 TEST(PlayerLogic, BothHeroesDieTogetherFromTheSharedBarAndLoseIsRequestedOnce) {
