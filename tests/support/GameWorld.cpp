@@ -1,7 +1,5 @@
 #include "tests/support/GameWorld.h"
 
-#include <filesystem>
-
 #include "engine/Entity.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameState.h"
@@ -11,6 +9,7 @@
 #include "engine/Transform.h"
 #include "engine/Window.h"
 #include "game/heroes/PlayerLogic.h"
+#include "render/Camera.h"
 
 namespace {
 GameWorld* Current = nullptr;
@@ -24,8 +23,7 @@ SDL_Event KeyOf(Uint32 type, int key) {
 }  // namespace
 
 GameWorld::GameWorld(const std::string& level, uint32_t frameMs)
-    : mPictureFolder(std::filesystem::current_path().string()),
-      mTree({"shaders", "art", "archetypes", "levels", "media", "fonts"}),
+    : mTree({"shaders", "art", "archetypes", "levels", "media", "fonts"}),
       mEngine(1000, frameMs),
       mFrameMs(frameMs) {
   Current = this;
@@ -119,4 +117,16 @@ std::vector<Entity*> GameWorld::NewlySpawned(const std::string& name) {
   for (Entity* entity : GetSpace("game")->mEntities.FindAllByName(name))
     if (mSpawnedSeen.insert(entity->mId).second) found.push_back(entity);
   return found;
+}
+
+Pixel GameWorld::AtWorld(const Screenshot& shot, const Vec2& world) const {
+  Entity* game = FindEntity("gameEntity", "game");
+  const Camera* camera = game != nullptr ? game->Get<Camera>() : nullptr;
+  const Transform* at = game != nullptr ? game->Get<Transform>() : nullptr;
+  EXPECT_TRUE(camera != nullptr && at != nullptr) << "no game camera";
+  if (camera == nullptr || at == nullptr) return Pixel{};
+  const Vec2 view = camera->mScreenDims;
+  const Vec2 corner = at->mPosition - view * 0.5f;
+  return shot.At(static_cast<int>((world.x - corner.x) / view.x * static_cast<float>(shot.width)),
+                 static_cast<int>((world.y - corner.y) / view.y * static_cast<float>(shot.height)));
 }

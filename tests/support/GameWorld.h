@@ -63,14 +63,14 @@ class GameWorld {
   // trails as they are spawned).
   std::vector<Entity*> NewlySpawned(const std::string& name);
 
-  // What the window shows now, and where a test writes pictures (its starting folder, the build's).
+  // What the window shows now (SaveScreenshot writes it under the build folder), and its pixel
+  // under a world point as the game camera (on "gameEntity") sees it now.
   Screenshot Picture() const { return PresentAndRead(); }
-  std::string PicturePath(const std::string& fileName) const { return mPictureFolder + "/" + fileName; }
+  Pixel AtWorld(const Screenshot& shot, const Vec2& world) const;
 
  private:
   static Input::Snapshot NextFrame();
 
-  std::string mPictureFolder;
   DataTree mTree;
   EngineHarness mEngine;
   uint32_t mFrameMs;

@@ -2,8 +2,6 @@
 // with the keys README.md gives them.
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 #include "enemies/common/Wander.h"
 #include "engine/Entity.h"
 #include "engine/Space.h"
@@ -19,16 +17,14 @@ TEST(TempleLevel, BothHeroesStandInTheSandstoneRoomAndThePictureIsSaved) {
   ASSERT_NE(FindEntity("Chain", "game"), nullptr);
   ASSERT_NE(FindEntity("PlayerHealth", "ui"), nullptr);
   const Screenshot shot = world.Picture();
-  const std::string picture = world.PicturePath("temple_1.png");
-  ASSERT_TRUE(shot.WritePng(picture));
-  std::cout << "The temple's first room: " << picture << std::endl;
+  ASSERT_FALSE(SaveScreenshot(shot, "temple_1.png").empty());
 
   // Hero 1 reads warm (its crimson armour), hero 2 cool (its blue robe), the floor sandstone.
-  const Pixel warm = shot.AtWorld(world.Position(1) + Vec2(0, 6));
+  const Pixel warm = world.AtWorld(shot, world.Position(1) + Vec2(0, 6));
   EXPECT_GT(warm.r, warm.b + 60) << warm;
-  const Pixel cool = shot.AtWorld(world.Position(2) + Vec2(0, 10));
+  const Pixel cool = world.AtWorld(shot, world.Position(2) + Vec2(0, 10));
   EXPECT_GT(cool.b, cool.r + 60) << cool;
-  const Pixel floor = shot.AtWorld(Vec2(0, 150));
+  const Pixel floor = world.AtWorld(shot, Vec2(0, 150));
   EXPECT_GT(floor.r, floor.b + 30) << floor;
   EXPECT_GT(floor.g, floor.b) << floor;
 }
