@@ -7,7 +7,8 @@
 //   LavaBossRoom    a dark red basalt arena
 //   walkback_1      ash turning to grass
 //   throneroom_1    white marble and gold
-// tutorial_1's floor and walls are its own (TutorialArt.cpp); its mossy kerb is drawn here.
+// tutorial_1's and temple_1's floors and walls are their own (TutorialArt.cpp, TempleArt.cpp); a
+// trim for each is drawn here.
 // A palette entry shows its whole texture: a texture shared by several entries would give them one
 // archetype, since a painted tile's archetype is named after its palette and texture only.
 //
@@ -194,6 +195,22 @@ Image TutorialBorder() {
       if (x % 32 == 0) image.At(x, y) = {50, 54, 44, 255};  // joints between the kerb stones
       const int moss = PeriodicValueNoise(x, y, 8, 16, 805);
       if (moss > 170) image.At(x, y) = Mix(image.At(x, y), {70, 130, 52, 255}, (moss - 170) * 3);
+    }
+  return image;
+}
+
+// ---- temple_1: sandstone and teal ------------------------------------------------------------
+
+// Sandstone slabs under a teal frieze along the top edge, between two gold-brown lines.
+Image TempleBorder() {
+  Image image = Slabs({218, 184, 128, 255}, {156, 122, 80, 255}, 64, 811, 6);
+  AddBand(image, 0, 4, {120, 88, 52, 255}, {150, 112, 70, 255}, {96, 70, 42, 255});
+  AddBand(image, 4, 22, {62, 46, 36, 255}, {80, 60, 46, 255}, {50, 36, 28, 255});
+  AddBand(image, 22, 26, {120, 88, 52, 255}, {150, 112, 70, 255}, {96, 70, 42, 255});
+  for (int y = 4; y < 22; ++y)
+    for (int x = 0; x < kTile; ++x) {
+      const int diamond = std::abs(x % 16 - 8) + std::abs(y - 13);
+      if (diamond < 7) image.At(x, y) = diamond < 4 ? Rgba{44, 180, 166, 255} : Rgba{150, 236, 220, 255};
     }
   return image;
 }
@@ -495,6 +512,7 @@ Image ThroneBorder() {
 
 ART_SUBJECT(Tiles) {
   out.Png("TutorialBorder", TutorialBorder());
+  out.Png("TempleBorder", TempleBorder());
 
   out.Png("KnightFloorCorrupted", KnightFloor(false));
   out.Png("KnightFloorPure", KnightFloor(true));

@@ -15,6 +15,11 @@ const std::vector<LevelPalette>& LevelPalettes() {
       {"tutorial_1",
        {{"TutorialFloorCorrupted", 2}, {"TutorialFloorPure", 4}, {"TutorialWall", 1, Vec2(48.0f / 256.0f, 1.0f)},
         {"TutorialWallSide", 1, Vec2(1.0f, 48.0f / 256.0f)}, {"TutorialBorder", 1}}},
+      // The temple's slabs, the top of its wall face, its wall caps and a frieze.
+      {"temple_1",
+       {{"TempleFloorCorrupted", 2}, {"TempleFloorPure", 4}, {"TempleWall", 1, Vec2(1.0f, 160.0f / 192.0f)},
+        {"TempleWallSide", 1, Vec2(1.0f, 0.5f)}, {"TempleWallBottom", 1, Vec2(48.0f / 160.0f, 1.0f)},
+        {"TempleBorder", 1}}},
       {"KnightBossRoom",
        {{"KnightFloorCorrupted", 2}, {"KnightFloorPure", 4}, {"KnightInlay", 1}, {"KnightCarpet", 1},
         {"KnightWall", 1}, {"KnightBorder", 1}}},
