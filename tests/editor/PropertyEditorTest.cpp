@@ -62,12 +62,6 @@ class PropertyEditorTest : public testing::Test {
   Entity* mSubject = nullptr;
   AllPropertiesComponent* mAll = nullptr;
 };
-
-int FilesUnder(const std::string& root) {
-  int count = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) count += entry.is_regular_file();
-  return count;
-}
 }  // namespace
 
 TEST_F(PropertyEditorTest, EditsAValueOfEachPropertyType) {
@@ -225,7 +219,7 @@ TEST_F(PropertyEditorTest, SavesALevelAndAnArchetypeThatLoadBackEqual) {
 TEST_F(PropertyEditorTest, AnUnsafeOrEmptySaveNameWritesNothing) {
   Start();
   EditorDriver& editor = *mEditor;
-  const int files = FilesUnder(mTree.Root());
+  const int files = CountFilesUnder(mTree.Root());
   editor.Type("Level Name", "../escape");
   std::string printed = CaptureOutput([&] { editor.Click("Save Level"); });
   EXPECT_EQ(CountLines(printed), 1) << printed;
@@ -239,7 +233,7 @@ TEST_F(PropertyEditorTest, AnUnsafeOrEmptySaveNameWritesNothing) {
   ASSERT_EQ(SelectedEntity->mName, "..\\away");
   printed = CaptureOutput([&] { editor.Click("Save Archetype"); });
   EXPECT_EQ(CountLines(printed), 1) << printed;
-  EXPECT_EQ(FilesUnder(mTree.Root()), files) << "nothing was written anywhere";
+  EXPECT_EQ(CountFilesUnder(mTree.Root()), files) << "nothing was written anywhere";
 }
 
 TEST_F(PropertyEditorTest, CharactersAndWheelNotchesWhileTheEditorIsOffNeverReachIt) {

@@ -42,11 +42,6 @@ void ExpectSameEntries(const std::vector<TileEntry>& actual, const std::vector<T
   }
 }
 
-int FilesUnder(const std::string& root) {
-  int count = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) count += entry.is_regular_file();
-  return count;
-}
 }  // namespace
 
 TEST(TilePalette, SavesTheCommittedFixtureByteForByteAndReadsItBackEqual) {
@@ -85,7 +80,7 @@ TEST(TilePalette, AnEmptyPaletteHasAnEmptyTileData) {
 
 TEST(TilePalette, ANameThatWouldLeaveTheFolderOrIsEmptyIsRefusedWithOneLine) {
   DataTree tree;
-  const int files = FilesUnder(tree.Root());
+  const int files = CountFilesUnder(tree.Root());
   for (const char* name : {"../escape", "a/b", "a\\b", ""}) {
     TilePalette palette = Cave();
     palette.Name = name;
@@ -97,7 +92,7 @@ TEST(TilePalette, ANameThatWouldLeaveTheFolderOrIsEmptyIsRefusedWithOneLine) {
     EXPECT_EQ(CountLines(CaptureOutput([&] { loaded = LoadTilePalette(name); })), 1) << name;
     EXPECT_TRUE(loaded.entries.empty());
   }
-  EXPECT_EQ(FilesUnder(tree.Root()), files) << "nothing was written anywhere";
+  EXPECT_EQ(CountFilesUnder(tree.Root()), files) << "nothing was written anywhere";
 }
 
 TEST(TilePalette, ASaveThatCannotBeWrittenKeepsTheOldFileWhole) {

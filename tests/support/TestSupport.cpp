@@ -94,6 +94,12 @@ SDL_Event WindowEventOf(Uint8 kind, int width, int height) {
   return event;
 }
 
+int CountFilesUnder(const std::string& root) {
+  int count = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) count += entry.is_regular_file();
+  return count;
+}
+
 int CountLines(const std::string& text) {
   int lines = 0;
   for (char c : text) lines += c == '\n';

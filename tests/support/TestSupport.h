@@ -62,6 +62,8 @@ SDL_Event WindowEventOf(Uint8 kind, int width, int height);
 
 // Counts the lines of a text.
 int CountLines(const std::string& text);
+// Counts the files in a folder and its folders (a test that no save wrote anywhere).
+int CountFilesUnder(const std::string& root);
 
 
 // The window, InitEngine, frames on the scripted clock, and ShutdownEngine at the end.

@@ -116,6 +116,15 @@ void AddCracks(Image& image, Rgba core, Rgba halo, uint32_t seed, int density) {
     }
 }
 
+// Moss where a fine noise field rises above `threshold`, thicker the higher it rises.
+void AddMoss(Image& image, Rgba moss, int threshold, uint32_t seed) {
+  for (int y = 0; y < kTile; ++y)
+    for (int x = 0; x < kTile; ++x) {
+      const int n = PeriodicValueNoise(x, y, 16, 8, seed);
+      if (n > threshold) image.At(x, y) = Mix(image.At(x, y), moss, (n - threshold) * 2);
+    }
+}
+
 // A band across the tile from row y0 to y1 (exclusive), with a lit top and a shaded bottom row.
 void AddBand(Image& image, int y0, int y1, Rgba color, Rgba light, Rgba dark) {
   for (int y = y0; y < y1; ++y)
@@ -184,11 +193,7 @@ Image Runner(Rgba cloth, Rgba borderColor, Rgba motif, int border, uint32_t seed
 // A kerb of mossy stones along the top edge of overgrown flagstones.
 Image TutorialBorder() {
   Image image = StoneFloor({120, 128, 110, 255}, {62, 70, 56, 255}, 2, 801, 12);
-  for (int y = 0; y < kTile; ++y)
-    for (int x = 0; x < kTile; ++x) {
-      const int moss = PeriodicValueNoise(x, y, 16, 8, 803);
-      if (moss > 130) image.At(x, y) = Mix(image.At(x, y), {76, 150, 60, 255}, (moss - 130) * 2);
-    }
+  AddMoss(image, {76, 150, 60, 255}, 130, 803);
   AddBand(image, 0, 20, {128, 132, 116, 255}, {168, 172, 152, 255}, {50, 54, 44, 255});
   for (int y = 1; y < 19; ++y)
     for (int x = 0; x < kTile; ++x) {
@@ -444,12 +449,7 @@ Image WalkbackPath() {
 
 Image WalkbackWall() {
   Image image = StoneFloor({130, 128, 120, 255}, {58, 58, 54, 255}, 3, 641, 16);
-  // Moss creeping over the stones.
-  for (int y = 0; y < kTile; ++y)
-    for (int x = 0; x < kTile; ++x) {
-      const int moss = PeriodicValueNoise(x, y, 16, 8, 643);
-      if (moss > 150) image.At(x, y) = Mix(image.At(x, y), {76, 128, 58, 255}, (moss - 150) * 2);
-    }
+  AddMoss(image, {76, 128, 58, 255}, 150, 643);  // creeping over the stones
   return image;
 }
 
