@@ -315,6 +315,18 @@ class VirtualPad {
       }
   }
   SDL_JoystickID Instance() const { return mInstance; }
+  int DeviceIndex() const {
+    for (int device = 0; device < SDL_NumJoysticks(); ++device)
+      if (SDL_JoystickGetDeviceInstanceID(device) == mInstance) return device;
+    return -1;
+  }
+  // The event SDL queues when the pad arrives (again).
+  SDL_Event Added() const {
+    SDL_Event event{};
+    event.type = SDL_CONTROLLERDEVICEADDED;
+    event.cdevice.which = DeviceIndex();
+    return event;
+  }
 
   // The pad's joystick is open once the input layer has seen it arrive.
   SDL_Joystick* Joystick() const {
@@ -531,4 +543,34 @@ TEST_F(InputControllers, AnUnpluggedControllerIsClosedAndItsSlotKeepsNoHapticDev
   EXPECT_EQ(SDL_GameControllerFromInstanceID(c.Instance()), nullptr) << "the unused pad is closed too";
   Input::Rumble(1, 0.8f, 150.0f);  // player 1 has no controller any more
   EXPECT_EQ(Input::Controllers.count(1), 1u);
+}
+
+// SDL announces a pad again when, for example, a mapping is added for it.
+TEST_F(InputControllers, APadAnnouncedAgainKeepsItsOneSlot) {
+  EventRecorder recorder({EventType::ButtonPressedEvent});
+  VirtualPad a;
+  Input::PollEvents();
+  Input::Snapshot again;
+  again.events = {a.Added(), a.Added()};
+  Input::ProcessSnapshot(again);
+  EXPECT_EQ(Slots(), (std::map<int, SDL_JoystickID>{{0, a.Instance()}})) << "one pad, one slot";
+
+  VirtualPad b, c;
+  Input::PollEvents();
+  EXPECT_EQ(Slots(), (std::map<int, SDL_JoystickID>{{0, a.Instance()}, {1, b.Instance()}}));
+  again.events = {a.Added(), b.Added(), c.Added()};  // c stays without a slot
+  Input::ProcessSnapshot(again);
+  EXPECT_EQ(Slots(), (std::map<int, SDL_JoystickID>{{0, a.Instance()}, {1, b.Instance()}}));
+  recorder.Take();
+  a.SetButton(SDL_CONTROLLER_BUTTON_A, true);
+  Input::PollEvents();
+  EXPECT_EQ(recorder.Take(), Lines({"ButtonPressedEvent 0 player 1"}));
+
+  // Unplugged, each pad is closed: announcing it again left no second reference open.
+  a.Detach();
+  c.Detach();
+  Input::PollEvents();
+  EXPECT_EQ(SDL_GameControllerFromInstanceID(a.Instance()), nullptr);
+  EXPECT_EQ(SDL_GameControllerFromInstanceID(c.Instance()), nullptr);
+  EXPECT_EQ(Slots(), (std::map<int, SDL_JoystickID>{{1, b.Instance()}}));
 }
