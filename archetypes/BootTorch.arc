@@ -7,7 +7,7 @@
             "Name" : "Sprite",
             "Texture" : [ "Torch" ],
             "UVCoords" : [ 0.0, 0.0 ],
-            "UVDimensions" : [ 1.0, 1.0 ],
+            "UVDimensions" : [ 0.25, 0.5 ],
             "ZLayer" : [ 0 ],
             "mAnimName" : [ "Torch" ],
             "mAntiOcclusion" : [ false ],

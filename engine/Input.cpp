@@ -8,8 +8,8 @@
 #include "engine/EventBus.h"
 #include "engine/Math.h"
 #include "engine/Window.h"
-#include "game/ButtonLogic.h"
-#include "game/GameLogic.h"
+#include "game/flow/ButtonLogic.h"
+#include "game/flow/GameLogic.h"
 #include "render/Camera.h"
 
 namespace Input {

@@ -8,9 +8,9 @@
 #include "engine/Window.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Sound.h"
-#include "game/ButtonLogic.h"
-#include "game/ChainLogic.h"
-#include "game/GameLogic.h"
+#include "game/flow/ButtonLogic.h"
+#include "game/world/ChainLogic.h"
+#include "game/flow/GameLogic.h"
 
 bool MusicOverride = false;
 bool ChainSoundMuted = false;

@@ -6,7 +6,7 @@
 #include "engine/GameState.h"
 #include "engine/Level.h"
 #include "engine/Space.h"
-#include "game/PlayerLogic.h"
+#include "game/heroes/PlayerLogic.h"
 #include "render/Sprite.h"
 #include "tests/support/TestSupport.h"
 

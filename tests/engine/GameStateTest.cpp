@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "editor/Editor.h"
+#include "engine/Component.h"
 #include "engine/Entity.h"
 #include "engine/GameState.h"
 #include "engine/Level.h"
 #include "engine/Space.h"
-#include "engine/Component.h"
-#include "game/ButtonLogic.h"
+#include "game/flow/ButtonLogic.h"
 #include "tests/support/TestSupport.h"
 
 TEST(GameState, LastLevelNameRemembersTheLevelToGoBackTo) {

@@ -10,7 +10,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundRegistry.h"
-#include "game/ButtonLogic.h"
+#include "game/flow/ButtonLogic.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

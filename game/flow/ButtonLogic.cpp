@@ -1,4 +1,4 @@
-#include "game/ButtonLogic.h"
+#include "game/flow/ButtonLogic.h"
 
 bool QuitDialogOpen = false;
 bool OptionsOpen = false;

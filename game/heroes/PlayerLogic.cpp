@@ -1,4 +1,4 @@
-#include "game/PlayerLogic.h"
+#include "game/heroes/PlayerLogic.h"
 
 bool Player1Frozen = false;
 bool Player2Frozen = false;

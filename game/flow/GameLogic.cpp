@@ -1,4 +1,4 @@
-#include "game/GameLogic.h"
+#include "game/flow/GameLogic.h"
 
 #include "engine/GameState.h"
 

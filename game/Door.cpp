@@ -1,3 +1,0 @@
-#include "game/Door.h"
-
-int DoorIdCounter = 0;

@@ -1,3 +1,0 @@
-#include "game/Switch.h"
-
-int SwitchIdCounter = 0;

@@ -1,0 +1,3 @@
+#include "game/world/Door.h"
+
+int DoorIdCounter = 0;

@@ -1,0 +1,3 @@
+#include "game/world/Switch.h"
+
+int SwitchIdCounter = 0;

@@ -1,0 +1,14 @@
+#include "tools/content/CommonSet.h"
+
+namespace content {
+
+void PlaceCommonSet(LevelBuilder& level, Vec2 hero1, Vec2 hero2) {
+  level.Place("game", "gameEntity", Vec2(0, 0));
+  (void)hero1;
+  (void)hero2;
+  level.Place("game", "Chain", Vec2(0, 0));
+  level.Place("ui", "Fade", Vec2(400, 250));
+  level.Place("ui", "PlayerHealth", Vec2(400, 470));
+}
+
+}  // namespace content

@@ -1,0 +1,14 @@
+// The entities every gameplay level holds, placed in one call so that every level gets the same
+// set in the same order.
+#pragma once
+#include "engine/Math.h"
+#include "tools/content/Content.h"
+
+namespace content {
+
+// Space "game": "gameEntity" first (the game flow and the camera run before anything that writes
+// the screen uniforms after them, such as the tether), then the heroes at their start positions,
+// then "Chain". Space "ui": "Fade" first, then the heroes' shared health bar "PlayerHealth".
+void PlaceCommonSet(LevelBuilder& level, Vec2 hero1, Vec2 hero2);
+
+}  // namespace content
