@@ -2,6 +2,7 @@
 
 #include <GL/glew.h>
 #include <dlfcn.h>
+#include <imgui.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -98,6 +99,8 @@ EngineHarness::EngineHarness(uint32_t startMs, uint32_t frameMs) : mFrameMs(fram
   SetTickSource(&ScriptedTicks);
   InitWindow(843);
   InitEngine();
+  // Tests keep no window layout: ImGui would read and write "imgui.ini" in the working directory.
+  if (ImGui::GetCurrentContext() != nullptr) ImGui::GetIO().IniFilename = nullptr;
 }
 
 EngineHarness::~EngineHarness() {
