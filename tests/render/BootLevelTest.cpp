@@ -1,6 +1,5 @@
 #include <GL/glew.h>
 #include <gtest/gtest.h>
-#include <stb_image_write.h>
 
 #include <filesystem>
 #include <string>
@@ -15,40 +14,6 @@
 #include "render/Sprite.h"
 #include "tests/support/TestSupport.h"
 
-namespace {
-struct Screenshot {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgb;  // rows from the top
-  Pixel At(int x, int y) const {
-    const unsigned char* p = &rgb[3 * (static_cast<size_t>(y) * width + x)];
-    return Pixel{p[0], p[1], p[2]};
-  }
-  // The pixel under a world point, seen by the boot level's camera at the origin with zoom 1.
-  Pixel AtWorld(const Vec2& world) const {
-    return At(static_cast<int>((world.x + 400.0f) / 800.0f * width), static_cast<int>((world.y + 250.0f) / 500.0f * height));
-  }
-};
-
-// The picture the frame presents, read back from the window.
-Screenshot PresentAndRead() {
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  PresentToScreen();
-  Screenshot shot;
-  shot.width = WindowWidth;
-  shot.height = WindowHeight;
-  std::vector<unsigned char> bottomUp(static_cast<size_t>(shot.width) * shot.height * 3);
-  glReadBuffer(GL_BACK);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, shot.width, shot.height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
-  shot.rgb.resize(bottomUp.size());
-  const size_t row = static_cast<size_t>(shot.width) * 3;
-  for (int y = 0; y < shot.height; ++y)
-    std::copy(bottomUp.begin() + (shot.height - 1 - y) * row, bottomUp.begin() + (shot.height - y) * row,
-              shot.rgb.begin() + y * row);
-  return shot;
-}
-}  // namespace
 
 TEST(BootLevel, AFrameShowsBothWorldsAGlowingCrystalAndTheUiAndIsSavedAsAPicture) {
   // ctest runs the tests in the build folder; the data tree then becomes the working directory.
@@ -70,7 +35,7 @@ TEST(BootLevel, AFrameShowsBothWorldsAGlowingCrystalAndTheUiAndIsSavedAsAPicture
   EXPECT_NE(torch->mAnimData.mCurrentFrame, frameBefore) << "the torch is animated";
 
   const Screenshot shot = PresentAndRead();
-  ASSERT_TRUE(stbi_write_png(picture.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3) != 0);
+  ASSERT_TRUE(shot.Write(picture));
   std::cout << "The boot level's frame: " << picture << std::endl;
 
   // The living tree's crown, in the pure world.

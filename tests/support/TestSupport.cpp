@@ -1,6 +1,8 @@
 #include "tests/support/TestSupport.h"
 
 #include <GL/glew.h>
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -124,6 +126,42 @@ std::ostream& operator<<(std::ostream& out, const Pixel& p) {
 
 bool PixelNear(const Pixel& p, int r, int g, int b, int tolerance) {
   return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
+}
+
+Pixel Screenshot::At(int x, int y) const {
+  const unsigned char* p = &rgb[3 * (static_cast<size_t>(y) * width + x)];
+  return Pixel{p[0], p[1], p[2]};
+}
+
+Pixel Screenshot::AtWorld(const Vec2& world) const {
+  return AtUI(Vec2(world.x + 400.0f, world.y + 250.0f));
+}
+
+Pixel Screenshot::AtUI(const Vec2& ui) const {
+  return At(static_cast<int>(ui.x / 800.0f * width), static_cast<int>(ui.y / 500.0f * height));
+}
+
+bool Screenshot::Write(const std::string& path) const {
+  return stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3) != 0;
+}
+
+Screenshot PresentAndRead() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  PresentToScreen();
+  Screenshot shot;
+  shot.width = WindowWidth;
+  shot.height = WindowHeight;
+  std::vector<unsigned char> bottomUp(static_cast<size_t>(shot.width) * shot.height * 3);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, shot.width, shot.height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+  shot.rgb.resize(bottomUp.size());
+  const size_t row = static_cast<size_t>(shot.width) * 3;
+  for (int y = 0; y < shot.height; ++y)
+    std::copy(bottomUp.begin() + (shot.height - 1 - y) * row, bottomUp.begin() + (shot.height - y) * row,
+              shot.rgb.begin() + y * row);
+  return shot;
 }
 
 RenderHarness::RenderHarness(uint32_t frameMs) : mTree({"shaders", "art", "archetypes"}), mEngine(1000, frameMs) {}

@@ -85,6 +85,21 @@ std::ostream& operator<<(std::ostream& out, const Pixel& p);
 // Each channel within `tolerance` of the expected 0..255 value.
 bool PixelNear(const Pixel& p, int r, int g, int b, int tolerance = 3);
 
+// A picture the frame presented, read back from the window, rows from the top.
+struct Screenshot {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+  Pixel At(int x, int y) const;
+  // The pixel under a world point, seen by a game camera at the origin with zoom 1.
+  Pixel AtWorld(const Vec2& world) const;
+  // The pixel under a point in UI units (x 0..800, y 0..500 downwards).
+  Pixel AtUI(const Vec2& ui) const;
+  // Writes it as a PNG file; false when it could not.
+  bool Write(const std::string& path) const;
+};
+// Presents the FinalTarget to the cleared window (ripple, contrast, vignette) and reads it back.
+Screenshot PresentAndRead();
+
 // The engine drawing frames on a data tree with the repository's shaders, art and archetypes, so
 // that "gameEntity" carries its Camera: at the origin with zoom 1 the view shows world x -400..400
 // and y -250..250, stretched over the 1500 x 843 targets. The boot level of the tree is empty.

@@ -1,0 +1,110 @@
+// What a player sees of the heads-up display and the tether, written as pictures under the build
+// folder: the shared bar in its frame while it shrinks, and the tether between two heroes, whole
+// and snapped.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "engine/Archetype.h"
+#include "engine/Assets.h"
+#include "engine/Entity.h"
+#include "engine/Space.h"
+#include "engine/Transform.h"
+#include "game/world/ChainLogic.h"
+#include "game/world/HealthBarLogic.h"
+#include "render/ParticleSystem.h"
+#include "render/Sprite.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+Entity* Spawn(const std::string& archetype, const std::string& space) {
+  Entity* entity = CreateFromArchetype(archetype);
+  entity->InitializeComponents();
+  AddToSpace(space, entity);
+  return entity;
+}
+
+// A stand-in hero: a tinted block with a stream of sparks that the tether points at the partner.
+Entity* StandInHero(const std::string& name, const Vec2& position, const Color& body, const Color& spark) {
+  Entity* hero = new Entity();
+  hero->SetName(name);
+  Transform* transform = hero->AddComponent<Transform>();
+  transform->mPosition = position;
+  transform->mScale = Vec2(40, 56);
+  Sprite* sprite = hero->AddComponent<Sprite>();
+  sprite->mTexture = GetTexture("blank");
+  sprite->mColor = body;
+  ParticleSystem* stream = hero->AddComponent<ParticleSystem>();
+  stream->mTexture = LoadTexture("HealthSpark", "../art/HealthSpark.png", true);
+  stream->mNumParticles = 90;
+  stream->mMinLifeTime = 0.5f;
+  stream->mMaxLifeTime = 1.0f;
+  stream->mMinSpeed = 10.0f;
+  stream->mMaxSpeed = 40.0f;
+  stream->mMinScale = 4.0f;
+  stream->mMaxScale = 9.0f;
+  stream->mStartingColor = spark;
+  stream->mEndingColor = Color(spark.r, spark.g, spark.b, 0.0f);
+  stream->mActivateGravityWell = true;
+  stream->mAdditiveBlending = true;
+  stream->mDrawToGlow = true;
+  hero->InitializeComponents();
+  AddToSpace("game", hero);
+  return hero;
+}
+
+// The mean brightness of the picture along a horizontal strip of the world, 10 units high.
+int StripBrightness(const Screenshot& shot, float fromX, float toX, float y) {
+  long sum = 0, count = 0;
+  for (float x = fromX; x <= toX; x += 2.0f)
+    for (float dy = -5.0f; dy <= 5.0f; dy += 1.0f) {
+      const Pixel p = shot.AtWorld(Vec2(x, y + dy));
+      sum += p.r + p.g + p.b;
+      ++count;
+    }
+  return static_cast<int>(sum / count);
+}
+
+std::string PicturePath(const std::string& name) {
+  // ctest runs the tests in the build folder; the data tree then becomes the working directory.
+  static const std::string folder = std::filesystem::current_path().string();
+  return folder + "/" + name;
+}
+}  // namespace
+
+TEST(HudPicture, TheBarInItsFrameAndTheTetherBetweenTheHeroes) {
+  const std::string barPicture = PicturePath("HudBar.png");
+  const std::string brokenPicture = PicturePath("TetherBroken.png");
+  DataTree tree({"shaders", "art", "archetypes", "levels", "media"});
+  EngineHarness engine(1000, 50);
+  engine.Frames(22);  // the boot level's fade-in is over
+  Spawn("PlayerHealthBar", "ui");
+  HealthBarLogic* bar = Spawn("PlayerHealth", "ui")->Get<HealthBarLogic>();
+  StandInHero("player1", Vec2(-150, 60), Color(0.8f, 0.2f, 0.15f, 1), Color(1.0f, 0.6f, 0.2f, 1));
+  Entity* hero2 = StandInHero("player2", Vec2(150, 60), Color(0.2f, 0.4f, 0.9f, 1), Color(0.4f, 0.8f, 1.0f, 1));
+  ChainLogic* tether = Spawn("Chain", "game")->Get<ChainLogic>();
+  engine.Frames(20);
+
+  bar->ChangeHealth(25);
+  engine.Frames(3);
+  const Screenshot whole = PresentAndRead();
+  ASSERT_TRUE(whole.Write(barPicture));
+  std::cout << "The bar and the whole tether: " << barPicture << std::endl;
+  EXPECT_FALSE(tether->mIsBroken);
+  EXPECT_GT(StripBrightness(whole, -100, 100, 60), StripBrightness(whole, -100, 100, 160) + 30)
+      << "the streams light the line between the heroes";
+  // The bar's middle shows its hit colour, warm and bright.
+  const Pixel middle = whole.AtUI(Vec2(400, 470));
+  EXPECT_GT(middle.r, 200) << middle;
+  EXPECT_GT(middle.g, 150) << middle;
+
+  hero2->Get<Transform>()->mPosition = Vec2(350, -60);
+  tether->mBaseBreakingDist = 300.0f;  // the heroes are 510 apart: it snaps
+  engine.Frames(3);
+  ASSERT_TRUE(tether->mIsBroken);
+  const Screenshot broken = PresentAndRead();
+  ASSERT_TRUE(broken.Write(brokenPicture));
+  std::cout << "The snapped tether: " << brokenPicture << std::endl;
+}
