@@ -78,17 +78,18 @@ TEST(HudPicture, TheBarInItsFrameAndTheTetherBetweenTheHeroes) {
   const std::string barPicture = PicturePath("HudBar.png");
   const std::string brokenPicture = PicturePath("TetherBroken.png");
   DataTree tree({"shaders", "art", "archetypes", "levels", "media"});
-  EngineHarness engine(1000, 50);
-  engine.Frames(22);  // the boot level's fade-in is over
+  // Few frames of a tenth of a second: each frame draws both worlds with their glow.
+  EngineHarness engine(1000, 100);
+  engine.Frames(12);  // the boot level's fade-in is over
   Spawn("PlayerHealthBar", "ui");
   HealthBarLogic* bar = Spawn("PlayerHealth", "ui")->Get<HealthBarLogic>();
   StandInHero("player1", Vec2(-150, 60), Color(0.8f, 0.2f, 0.15f, 1), Color(1.0f, 0.6f, 0.2f, 1));
   Entity* hero2 = StandInHero("player2", Vec2(150, 60), Color(0.2f, 0.4f, 0.9f, 1), Color(0.4f, 0.8f, 1.0f, 1));
   ChainLogic* tether = Spawn("Chain", "game")->Get<ChainLogic>();
-  engine.Frames(20);
+  engine.Frames(10);  // the streams flow
 
   bar->ChangeHealth(25);
-  engine.Frames(3);
+  engine.Frames(2);
   const Screenshot whole = PresentAndRead();
   ASSERT_TRUE(whole.Write(barPicture));
   std::cout << "The bar and the whole tether: " << barPicture << std::endl;
@@ -102,7 +103,7 @@ TEST(HudPicture, TheBarInItsFrameAndTheTetherBetweenTheHeroes) {
 
   hero2->Get<Transform>()->mPosition = Vec2(350, -60);
   tether->mBaseBreakingDist = 300.0f;  // the heroes are 510 apart: it snaps
-  engine.Frames(3);
+  engine.Frames(2);
   ASSERT_TRUE(tether->mIsBroken);
   const Screenshot broken = PresentAndRead();
   ASSERT_TRUE(broken.Write(brokenPicture));
