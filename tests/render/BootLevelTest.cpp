@@ -35,7 +35,7 @@ TEST(BootLevel, AFrameShowsBothWorldsAGlowingCrystalAndTheUiAndIsSavedAsAPicture
   EXPECT_NE(torch->mAnimData.mCurrentFrame, frameBefore) << "the torch is animated";
 
   const Screenshot shot = PresentAndRead();
-  ASSERT_TRUE(shot.Write(picture));
+  ASSERT_TRUE(shot.WritePng(picture));
   std::cout << "The boot level's frame: " << picture << std::endl;
 
   // The living tree's crown, in the pure world.

@@ -141,7 +141,7 @@ Pixel Screenshot::AtUI(const Vec2& ui) const {
   return At(static_cast<int>(ui.x / 800.0f * width), static_cast<int>(ui.y / 500.0f * height));
 }
 
-bool Screenshot::Write(const std::string& path) const {
+bool Screenshot::WritePng(const std::string& path) const {
   return stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3) != 0;
 }
 

@@ -94,8 +94,8 @@ struct Screenshot {
   Pixel AtWorld(const Vec2& world) const;
   // The pixel under a point in UI units (x 0..800, y 0..500 downwards).
   Pixel AtUI(const Vec2& ui) const;
-  // Writes it as a PNG file; false when it could not.
-  bool Write(const std::string& path) const;
+  // Writes the picture as a PNG; false when it could not.
+  bool WritePng(const std::string& path) const;
 };
 // Presents the FinalTarget to the cleared window (ripple, contrast, vignette) and reads it back.
 Screenshot PresentAndRead();

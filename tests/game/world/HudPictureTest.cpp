@@ -91,7 +91,7 @@ TEST(HudPicture, TheBarInItsFrameAndTheTetherBetweenTheHeroes) {
   bar->ChangeHealth(25);
   engine.Frames(2);
   const Screenshot whole = PresentAndRead();
-  ASSERT_TRUE(whole.Write(barPicture));
+  ASSERT_TRUE(whole.WritePng(barPicture));
   std::cout << "The bar and the whole tether: " << barPicture << std::endl;
   EXPECT_FALSE(tether->mIsBroken);
   EXPECT_GT(StripBrightness(whole, -100, 100, 60), StripBrightness(whole, -100, 100, 160) + 30)
@@ -106,6 +106,6 @@ TEST(HudPicture, TheBarInItsFrameAndTheTetherBetweenTheHeroes) {
   engine.Frames(2);
   ASSERT_TRUE(tether->mIsBroken);
   const Screenshot broken = PresentAndRead();
-  ASSERT_TRUE(broken.Write(brokenPicture));
+  ASSERT_TRUE(broken.WritePng(brokenPicture));
   std::cout << "The snapped tether: " << brokenPicture << std::endl;
 }
