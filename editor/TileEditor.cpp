@@ -2,6 +2,7 @@
 
 bool TileGridVisible = false;
 
-// The tile editor is not built yet.
+// The tile editor is not built yet: no painting, no grid, an empty window.
 void InitTileEditor() {}
 void DrawTileGrid() {}
+void DrawTileEditor() {}

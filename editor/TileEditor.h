@@ -5,3 +5,5 @@ extern bool TileGridVisible;
 // Set-up on every level load.
 void InitTileEditor();
 void DrawTileGrid();
+// The body of the "TileEditor" window.
+void DrawTileEditor();

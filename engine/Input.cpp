@@ -30,6 +30,7 @@ std::array<bool, kPlayerSlots> LeftTriggerHeld{};
 std::array<bool, kPlayerSlots> RightTriggerHeld{};
 int LeftMouseState = kMouseUp;
 int RightMouseState = kMouseUp;
+SnapshotSource ScriptedFrames = nullptr;
 
 // The editor camera's view until it exists: where InitEditor places it (the origin, 800 x 500
 // units at zoom 1), so the pointer maps the same way before and after the editor lands.
@@ -241,7 +242,13 @@ void DispatchControllers(const Snapshot& frame) {
 }
 }  // namespace
 
+void SetSnapshotSource(SnapshotSource source) { ScriptedFrames = source; }
+
 void PollEvents() {
+  if (ScriptedFrames != nullptr) {
+    ProcessSnapshot(ScriptedFrames());
+    return;
+  }
   Snapshot frame;
   SDL_Event event;
   while (SDL_PollEvent(&event)) frame.events.push_back(event);
@@ -251,12 +258,14 @@ void PollEvents() {
     if (queued.type == SDL_DROPFILE || queued.type == SDL_DROPTEXT) SDL_free(queued.drop.file);
   ReadDeviceState(frame);
   DispatchEvents(frame);
+  ImGuiTakeFrameInput(frame);
   StorePreviousFrame(frame);
 }
 
 void ProcessSnapshot(const Snapshot& frame) {
   HandleEvents(frame);
   DispatchEvents(frame);
+  ImGuiTakeFrameInput(frame);
   StorePreviousFrame(frame);
 }
 

@@ -44,8 +44,13 @@ extern std::map<int, SDL_Haptic*> Haptics;
 extern std::array<bool, kKeyCodeCount> HeldKeyCodes;
 
 // Once per frame: the event pump, then the keyboard, mouse and controller state, then the
-// per-frame events, then the previous-frame copies.
+// per-frame events, then the previous-frame copies. With a snapshot source installed, the frame is
+// the source's snapshot instead, and SDL is not read.
 void PollEvents();
+// Where PollEvents takes its frames: SDL by default; a test installs a source of scripted frames
+// (null gives SDL back).
+using SnapshotSource = Snapshot (*)();
+void SetSnapshotSource(SnapshotSource source);
 // The same frame from a snapshot filled by hand instead of by SDL.
 void ProcessSnapshot(const Snapshot& frame);
 // The per-frame events of one snapshot, in the fixed order keyboard state, held key codes, mouse

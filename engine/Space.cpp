@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "editor/Editor.h"
 #include "engine/Collision.h"
 #include "engine/Entity.h"
 
@@ -49,6 +50,7 @@ size_t EntityList::DestroyIfMarked(size_t position) {
   // Unlink the entity from every list before deleting it, so that a handler running during its
   // destruction (a DeathEvent) never finds it half-deleted. Its listeners go in ~Entity.
   RemoveFromColliderList(entity);
+  ForgetDeletedEntity(entity);
   mEntries.erase(mEntries.begin() + static_cast<long>(position));
   delete entity;
   return position;

@@ -14,6 +14,8 @@ class Camera : public Component {
   static constexpr float kViewHeight = 500.0f;
   // A zoom is never smaller than this: at 0 the visible world would be infinite.
   static constexpr float kMinZoom = 0.01f;
+  // The closest the editor's zoom goes: 8 x 5 world units fill the view.
+  static constexpr float kMaxZoom = 100.0f;
 
   explicit Camera(float width = kViewWidth, float height = kViewHeight);
 

@@ -15,4 +15,7 @@ void EnsureMusicPlaying(const std::string& levelName);
 Sound* FindMusicTrack();
 // That GameLogic's "mThroneRoomEndingTrackName"; null without a GameLogic.
 const SoundName* FindThroneRoomEndingTrackName();
+// The editor key: switches the editor on or off; switching it on puts the editor camera where the
+// game camera ("gameEntity" in "game") stands.
+void ToggleEditor();
 }  // namespace GameLogic

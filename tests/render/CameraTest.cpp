@@ -259,19 +259,18 @@ TEST(CameraUpload, TheEditorCameraTakesOverWhileTheEditorIsOnAndHandsBack) {
   render.Frame();
   Camera* game = FindEntity("gameEntity", "game")->Get<Camera>();
 
-  // Until the editor has a camera, the switch leaves the game camera in charge.
+  // The editor made its camera with the level: at the origin, 800 x 500 units, inactive while the
+  // editor is off.
   Vec2 centre(-1, -1), view(-1, -1);
-  EXPECT_FALSE(EditorCameraView(centre, view));
-  EXPECT_EQ(centre, Vec2(-1, -1));
-  SelectFrameCamera(true);
+  ASSERT_TRUE(EditorCameraView(centre, view));
+  EXPECT_EQ(centre, Vec2(0, 0));
+  EXPECT_EQ(view, Vec2(800, 500));
+  Camera* editor = EditorCamera->Get<Camera>();
+  EXPECT_FALSE(editor->mActive);
   EXPECT_TRUE(game->mActive);
 
-  EditorCamera = new Entity();
-  EditorCamera->SetName("EditorCamera");
-  EditorCamera->AddComponent<Transform>()->mPosition = Vec2(-300, 200);
-  Camera* editor = EditorCamera->AddComponent<Camera>();
-  editor->mFollowDisabled = true;
-  editor->mActive = false;
+  EditorCamera->Get<Transform>()->mPosition = Vec2(-300, 200);
+  EditorCamera->Get<Transform>()->mDirty = true;
   editor->mTargetZoom = editor->mZoom = 0.5f;
   EditorCamera->InitializeComponents();
 

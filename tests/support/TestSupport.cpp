@@ -4,6 +4,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 #include <dlfcn.h>
+#include <imgui.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -100,6 +101,8 @@ EngineHarness::EngineHarness(uint32_t startMs, uint32_t frameMs) : mFrameMs(fram
   SetTickSource(&ScriptedTicks);
   InitWindow(843);
   InitEngine();
+  // Tests keep no window layout: ImGui would read and write "imgui.ini" in the working directory.
+  if (ImGui::GetCurrentContext() != nullptr) ImGui::GetIO().IniFilename = nullptr;
 }
 
 EngineHarness::~EngineHarness() {
