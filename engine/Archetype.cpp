@@ -7,6 +7,7 @@
 #include "engine/Entity.h"
 #include "engine/JsonRead.h"
 #include "engine/SerialNode.h"
+#include "engine/Space.h"
 
 namespace {
 std::string ArchetypePath(const std::string& name) { return "../archetypes/" + name + ".arc"; }
@@ -37,6 +38,13 @@ Entity* CreateFromArchetype(const std::string& name) {
     return entity;
   }
   for (const Json::Value& element : components) entity->AddComponentFromJson(element);
+  return entity;
+}
+
+Entity* SpawnFromArchetype(const std::string& name, const std::string& spaceName) {
+  Entity* entity = CreateFromArchetype(name);
+  entity->InitializeComponents();
+  AddToSpace(spaceName, entity);
   return entity;
 }
 

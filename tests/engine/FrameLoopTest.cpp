@@ -6,6 +6,7 @@
 #include "engine/GameState.h"
 #include "engine/Level.h"
 #include "engine/Space.h"
+#include "game/flow/ButtonLogic.h"
 #include "tests/support/TestSupport.h"
 
 class FrameClock : public testing::Test {
@@ -104,13 +105,16 @@ TEST(FrameLoop, AQuitRequestEndsTheLoopAfterTheFrameThatMadeIt) {
   EXPECT_TRUE(GetSpaceRegistry().Spaces().empty()) << "the quit unloads the level";
 }
 
-TEST(FrameLoop, ClosingTheWindowEndsTheProgram) {
+TEST(FrameLoop, ClosingTheWindowOpensTheQuitDialogAndTheLoopGoesOn) {
   DataTree tree;
   EngineHarness engine;
   engine.Frame();
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
-  engine.Frame();
-  EXPECT_EQ(CurrentGameState, GameState::Quit);
+  engine.Frames(3);
+  EXPECT_NE(CurrentGameState, GameState::Quit);
+  EXPECT_TRUE(QuitDialogOpen);
+  EXPECT_TRUE(GetSpace("quit")->mPlaying);
+  EXPECT_FALSE(GetSpace("game")->mPlaying);
 }

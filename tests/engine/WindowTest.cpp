@@ -4,9 +4,12 @@
 
 #include <string>
 
+#include "engine/EventBus.h"
 #include "engine/GameState.h"
 #include "engine/Input.h"
+#include "engine/Space.h"
 #include "engine/Window.h"
+#include "game/flow/ButtonLogic.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -118,7 +121,10 @@ TEST_F(WindowFixture, ClosingTheWindowAsksForTheQuitDialog) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   Pump(quit);
-  // Until the dialog exists, asking for it quits.
-  EXPECT_EQ(RequestedGameState, GameState::Quit);
+  EXPECT_EQ(RequestedGameState, GameState::Running) << "closing only asks";
+  EXPECT_TRUE(QuitDialogOpen);
+  EXPECT_TRUE(GetSpace("quit")->mPlaying && GetSpace("quit")->mDrawing);
   EXPECT_EQ(SDL_GetWindowFlags(MainWindow) & SDL_WINDOW_MINIMIZED, 0u);
+  ClearEventRegistry();
+  DestroyAllSpaces();
 }

@@ -1,9 +1,4 @@
-#include <GL/glew.h>
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-#include <vector>
 
 #include "engine/Entity.h"
 #include "engine/Level.h"
@@ -14,29 +9,25 @@
 #include "render/Sprite.h"
 #include "tests/support/TestSupport.h"
 
-
 TEST(BootLevel, AFrameShowsBothWorldsAGlowingCrystalAndTheUiAndIsSavedAsAPicture) {
-  // ctest runs the tests in the build folder; the data tree then becomes the working directory.
-  const std::string picture = (std::filesystem::current_path() / "BootLevel.png").string();
   DataTree tree({"shaders", "art", "archetypes", "levels"});
   EngineHarness engine(1000, 100);
   engine.Frames(15);  // the fade-in of one second is over
   ASSERT_NE(FindEntity("BootTorch", "game"), nullptr);
   ASSERT_NE(FindEntity("BootBanner", "ui"), nullptr);
 
-  // Game flow sets the blend once it exists; here the pure world opens around the trees.
-  SetUniformVec2("corruptionBlend", "pureCenterWorld", Vec2(-150, 20));
-  SetUniformFloat("corruptionBlend", "pureRange", 0.7f);
-  SetUniformFloat("corruptionBlend", "falloff", 3.0f);
-  SetUniformFloat("corruptionBlend", "bumpScalar", 1.0f);
   const Sprite* torch = FindEntity("BootTorch", "game")->Get<Sprite>();
   const int frameBefore = torch->mAnimData.mCurrentFrame;
   engine.Frames(2);
   EXPECT_NE(torch->mAnimData.mCurrentFrame, frameBefore) << "the torch is animated";
 
+  // The game flow opens the pure world around the camera over most of the view; for this
+  // picture it opens around the trees only, so that both worlds show.
+  SetUniformVec2("corruptionBlend", "pureCenterWorld", Vec2(-150, 20));
+  SetUniformFloat("corruptionBlend", "pureRange", 0.7f);
+  CorruptionBlendPass();
   const Screenshot shot = PresentAndRead();
-  ASSERT_TRUE(shot.WritePng(picture));
-  std::cout << "The boot level's frame: " << picture << std::endl;
+  ASSERT_FALSE(SaveScreenshot(shot, "BootLevel.png").empty());
 
   // The living tree's crown, in the pure world.
   const Pixel crown = shot.AtWorld(Vec2(-150, 10));

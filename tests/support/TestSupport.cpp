@@ -1,8 +1,6 @@
 #include "tests/support/TestSupport.h"
 
 #include <GL/glew.h>
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
 #include <dlfcn.h>
 #include <imgui.h>
 #include <unistd.h>
@@ -13,12 +11,17 @@
 #include <map>
 #include <sstream>
 
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
 #include "engine/Assets.h"
 #include "engine/Entity.h"
 #include "engine/EventBus.h"
 #include "engine/JsonRead.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameState.h"
+#include "engine/Input.h"
 #include "engine/Space.h"
 #include "engine/Transform.h"
 #include "engine/Window.h"
@@ -131,22 +134,21 @@ bool PixelNear(const Pixel& p, int r, int g, int b, int tolerance) {
   return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
 }
 
+namespace {
+// The folder the test binary started in, taken before any DataTree changes the working directory.
+const std::string StartDirectory = fs::current_path().string();
+}  // namespace
+
 Pixel Screenshot::At(int x, int y) const {
   const unsigned char* p = &rgb[3 * (static_cast<size_t>(y) * width + x)];
   return Pixel{p[0], p[1], p[2]};
-}
-
-Pixel Screenshot::AtWorld(const Vec2& world) const {
-  return AtUI(Vec2(world.x + 400.0f, world.y + 250.0f));
 }
 
 Pixel Screenshot::AtUI(const Vec2& ui) const {
   return At(static_cast<int>(ui.x / 800.0f * width), static_cast<int>(ui.y / 500.0f * height));
 }
 
-bool Screenshot::WritePng(const std::string& path) const {
-  return stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3) != 0;
-}
+Pixel Screenshot::AtWorld(const Vec2& world) const { return AtUI(world + Vec2(400.0f, 250.0f)); }
 
 Screenshot PresentAndRead() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -165,6 +167,36 @@ Screenshot PresentAndRead() {
     std::copy(bottomUp.begin() + (shot.height - 1 - y) * row, bottomUp.begin() + (shot.height - y) * row,
               shot.rgb.begin() + y * row);
   return shot;
+}
+
+std::string SaveScreenshot(const Screenshot& shot, const std::string& fileName) {
+  const std::string path = (fs::path(StartDirectory) / fileName).string();
+  if (stbi_write_png(path.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3) == 0) return "";
+  std::cout << "Screenshot: " << path << std::endl;
+  return path;
+}
+
+void PressKey(SDL_Keycode key, SDL_Scancode scancode) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = key;
+  event.key.keysym.scancode = scancode;
+  Input::Snapshot down;
+  down.events.push_back(event);
+  down.keys[scancode] = 1;
+  Input::ProcessSnapshot(down);
+  event.type = SDL_KEYUP;
+  Input::Snapshot up;
+  up.events.push_back(event);
+  Input::ProcessSnapshot(up);
+}
+
+void CloseTheWindow() {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  Input::Snapshot frame;
+  frame.events.push_back(quit);
+  Input::ProcessSnapshot(frame);
 }
 
 RenderHarness::RenderHarness(uint32_t frameMs) : mTree({"shaders", "art", "archetypes"}), mEngine(1000, frameMs) {}
@@ -401,6 +433,8 @@ class ReleaseLevelState : public testing::Environment {
   void TearDown() override {
     ClearEventRegistry();
     DestroyAllSpaces();
+    // Sounds made without an audio system (a level's music read in a test without one).
+    SoundRegistry::DeleteAll();
   }
 };
 const testing::Environment* const ReleaseLevelStateEnvironment =

@@ -85,20 +85,26 @@ std::ostream& operator<<(std::ostream& out, const Pixel& p);
 // Each channel within `tolerance` of the expected 0..255 value.
 bool PixelNear(const Pixel& p, int r, int g, int b, int tolerance = 3);
 
-// A picture the frame presented, read back from the window, rows from the top.
+// The picture the last frame presents, read back from the window, rows from the top.
 struct Screenshot {
   int width = 0, height = 0;
   std::vector<unsigned char> rgb;
   Pixel At(int x, int y) const;
-  // The pixel under a world point, seen by a game camera at the origin with zoom 1.
-  Pixel AtWorld(const Vec2& world) const;
-  // The pixel under a point in UI units (x 0..800, y 0..500 downwards).
+  // The pixel under a point in UI units (x 0..800, y 0..500 downwards), or under a world point
+  // seen by a camera at the origin with zoom 1.
   Pixel AtUI(const Vec2& ui) const;
-  // Writes the picture as a PNG; false when it could not.
-  bool WritePng(const std::string& path) const;
+  Pixel AtWorld(const Vec2& world) const;
 };
-// Presents the FinalTarget to the cleared window (ripple, contrast, vignette) and reads it back.
 Screenshot PresentAndRead();
+// Writes the picture as a PNG in the folder the test binary started in (the build folder, also
+// when a DataTree is the working directory) and returns its path; empty when it could not.
+std::string SaveScreenshot(const Screenshot& shot, const std::string& fileName);
+
+// One key press as a player makes it, seen in both vocabularies: the pump's key code and the
+// keyboard state's scancode go down in one frame of input and up in the next.
+void PressKey(SDL_Keycode key, SDL_Scancode scancode);
+// The window's close button, as the event pump reports it, in one frame of input.
+void CloseTheWindow();
 
 // The engine drawing frames on a data tree with the repository's shaders, art and archetypes, so
 // that "gameEntity" carries its Camera: at the origin with zoom 1 the view shows world x -400..400

@@ -1,4 +1,5 @@
-// The boot level: a small garden in both worlds that shows the renderer while the game starts.
+// The boot level: a small garden in both worlds that shows the renderer while the game starts,
+// until a key leads on to the main menu.
 // Its archetypes (Boot*) are written by hand in archetypes/.
 #include "tools/content/Content.h"
 
@@ -25,5 +26,7 @@ CONTENT_LEVELS(BootLevel) {
   level.Place("ui", "BootBanner", Vec2(400, 50), Vec2(360, 60));
   level.Place("ui", "Fade", Vec2(400, 250), Vec2(800, 500));
   level.Place("ui", "BootTitle", Vec2(400, 420), Vec2(400, 200));
+  // Return, Escape, Space or a controller's A or Start lead on to the main menu.
+  level.Place("ui", "BootPrompt", Vec2(400, 470), Vec2(200, 100));
   level.Save();
 }

@@ -56,6 +56,8 @@ int main(int argc, char** argv) {
   for (const content::ContentSubject& subject : content::ArchetypeSubjects()) subject.make();
   for (const content::ContentSubject& subject : content::LevelSubjects()) subject.make();
   DestroyAllSpaces();
+  // The decoded pictures were never uploaded (there is no GL context): free them.
+  UnloadAllAssets();
   const std::set<std::string> unique(content::WrittenFiles().begin(), content::WrittenFiles().end());
   if (unique.size() != content::WrittenFiles().size()) content::Fail("two subjects wrote the same file");
 

@@ -3,8 +3,6 @@
 // and snapped.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <iostream>
 #include <string>
 
 #include "engine/Archetype.h"
@@ -67,16 +65,9 @@ int StripBrightness(const Screenshot& shot, float fromX, float toX, float y) {
   return static_cast<int>(sum / count);
 }
 
-std::string PicturePath(const std::string& name) {
-  // ctest runs the tests in the build folder; the data tree then becomes the working directory.
-  static const std::string folder = std::filesystem::current_path().string();
-  return folder + "/" + name;
-}
 }  // namespace
 
 TEST(HudPicture, TheBarInItsFrameAndTheTetherBetweenTheHeroes) {
-  const std::string barPicture = PicturePath("HudBar.png");
-  const std::string brokenPicture = PicturePath("TetherBroken.png");
   DataTree tree({"shaders", "art", "archetypes", "levels", "media"});
   // Few frames of a tenth of a second: each frame draws both worlds with their glow.
   EngineHarness engine(1000, 100);
@@ -91,8 +82,7 @@ TEST(HudPicture, TheBarInItsFrameAndTheTetherBetweenTheHeroes) {
   bar->ChangeHealth(25);
   engine.Frames(2);
   const Screenshot whole = PresentAndRead();
-  ASSERT_TRUE(whole.WritePng(barPicture));
-  std::cout << "The bar and the whole tether: " << barPicture << std::endl;
+  ASSERT_FALSE(SaveScreenshot(whole, "HudBar.png").empty());
   EXPECT_FALSE(tether->mIsBroken);
   EXPECT_GT(StripBrightness(whole, -100, 100, 60), StripBrightness(whole, -100, 100, 160) + 30)
       << "the streams light the line between the heroes";
@@ -106,6 +96,5 @@ TEST(HudPicture, TheBarInItsFrameAndTheTetherBetweenTheHeroes) {
   engine.Frames(2);
   ASSERT_TRUE(tether->mIsBroken);
   const Screenshot broken = PresentAndRead();
-  ASSERT_TRUE(broken.WritePng(brokenPicture));
-  std::cout << "The snapped tether: " << brokenPicture << std::endl;
+  ASSERT_FALSE(SaveScreenshot(broken, "TetherBroken.png").empty());
 }

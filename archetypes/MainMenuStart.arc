@@ -1,0 +1,56 @@
+{
+   "Components" : [
+      {
+         "Sprite" : {
+            "AlphaColor" : [ 1.0 ],
+            "Color" : [ 1.0, 1.0, 1.0 ],
+            "Name" : "Sprite",
+            "Texture" : [ "ButtonStartSelected" ],
+            "UVCoords" : [ 0.0, 0.0 ],
+            "UVDimensions" : [ 1.0, 1.0 ],
+            "ZLayer" : [ 0 ],
+            "mAnimName" : [ "" ],
+            "mAntiOcclusion" : [ false ],
+            "mCorruptedLayer" : [ 1 ],
+            "mDontDraw" : [ false ],
+            "mDontWriteDepth" : [ false ],
+            "mIsAnim" : [ false ],
+            "mIsAtlas" : [ false ],
+            "mIsContinuous" : [ false ],
+            "mIsFloor" : [ false ],
+            "mIsGlowing" : [ false ],
+            "mIsOccluding" : [ false ],
+            "mIsUI" : [ false ],
+            "mLavaDistortion" : [ false ]
+         }
+      },
+      {
+         "Transform" : {
+            "Name" : "Transform",
+            "Position" : [ 0.0, 0.0 ],
+            "Rotation" : [ 0.0 ],
+            "Scale" : [ 210.0, 76.0 ]
+         }
+      },
+      {
+         "ButtonLogic" : {
+            "Name" : "ButtonLogic",
+            "mButtonSound" : [ "event:/SFX/ButtonMove" ],
+            "mButtonSpace" : [ "game" ],
+            "mDefaultTexture" : [ "ButtonStart" ],
+            "mEmptySelectedTexture" : [ "" ],
+            "mEmptyTexture" : [ "" ],
+            "mFilledSelectedTexture" : [ "" ],
+            "mFilledTexture" : [ "" ],
+            "mFunctionParam" : [ "tutorial_1" ],
+            "mIsSelected" : [ true ],
+            "mNextButton" : [ "MainMenuOptions" ],
+            "mOnClickFunction" : [ "Level" ],
+            "mPrevButton" : [ "" ],
+            "mSelectSound" : [ "event:/SFX/ButtonSelect" ],
+            "mSelectedTexture" : [ "ButtonStartSelected" ]
+         }
+      }
+   ],
+   "Name" : "MainMenuStart"
+}

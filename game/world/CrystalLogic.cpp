@@ -1,0 +1,3 @@
+#include "game/world/CrystalLogic.h"
+
+int ShardCount = 0;

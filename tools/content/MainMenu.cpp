@@ -1,0 +1,17 @@
+// The main menu: the night over the ruins, the logo, and the buttons start, options, how to play,
+// credits and quit down its left side, chained in that order.
+#include "tools/content/Content.h"
+
+using namespace content;
+
+CONTENT_LEVELS(MainMenu) {
+  LevelBuilder level("MainMenu");
+  level.Place("game", "gameEntity", Vec2(0, 0));
+  level.Place("game", "MainMenuBackground", Vec2(0, 0));
+  level.Place("game", "OrvaneLogo", Vec2(-215, -170));
+  const char* const buttons[] = {"MainMenuStart", "MainMenuOptions", "MainMenuHowToPlay", "MainMenuCredits",
+                                 "MainMenuQuit"};
+  for (int i = 0; i < 5; ++i) level.Place("game", buttons[i], Vec2(-215.0f, -70.0f + 70.0f * static_cast<float>(i)));
+  level.Place("ui", "Fade", Vec2(400, 250));
+  level.Save();
+}
