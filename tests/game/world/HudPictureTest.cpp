@@ -12,6 +12,7 @@
 #include "engine/Transform.h"
 #include "game/world/ChainLogic.h"
 #include "game/world/HealthBarLogic.h"
+#include "render/Camera.h"
 #include "render/ParticleSystem.h"
 #include "render/Sprite.h"
 #include "tests/support/TestSupport.h"
@@ -53,12 +54,22 @@ Entity* StandInHero(const std::string& name, const Vec2& position, const Color& 
   return hero;
 }
 
-// The mean brightness of the picture along a horizontal strip of the world, 10 units high.
-int StripBrightness(const Screenshot& shot, float fromX, float toX, float y) {
+// Where the game camera (on "gameEntity", which follows the heroes and zooms) shows a world point,
+// in UI units.
+Vec2 OnScreen(const Vec2& world) {
+  Entity* game = FindEntity("gameEntity", "game");
+  const Vec2 centre = game->Get<Transform>()->mPosition;
+  const Vec2 view = game->Get<Camera>()->mScreenDims;
+  return Vec2((world.x - centre.x) * 800.0f / view.x + 400.0f, (world.y - centre.y) * 500.0f / view.y + 250.0f);
+}
+
+// The mean brightness of the picture along the middle of the line between two world points.
+int LineBrightness(const Screenshot& shot, const Vec2& from, const Vec2& to) {
   long sum = 0, count = 0;
-  for (float x = fromX; x <= toX; x += 2.0f)
-    for (float dy = -5.0f; dy <= 5.0f; dy += 1.0f) {
-      const Pixel p = shot.AtWorld(Vec2(x, y + dy));
+  const Vec2 a = OnScreen(from + (to - from) * 0.25f), b = OnScreen(from + (to - from) * 0.75f);
+  for (float t = 0.0f; t <= 1.0f; t += 0.01f)
+    for (float dy = -4.0f; dy <= 4.0f; dy += 1.0f) {
+      const Pixel p = shot.AtUI(Vec2(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t + dy));
       sum += p.r + p.g + p.b;
       ++count;
     }
@@ -84,8 +95,15 @@ TEST(HudPicture, TheBarInItsFrameAndTheTetherBetweenTheHeroes) {
   const Screenshot whole = PresentAndRead();
   ASSERT_FALSE(SaveScreenshot(whole, "HudBar.png").empty());
   EXPECT_FALSE(tether->mIsBroken);
-  EXPECT_GT(StripBrightness(whole, -100, 100, 60), StripBrightness(whole, -100, 100, 160) + 30)
-      << "the streams light the line between the heroes";
+  // The same view without the streams.
+  const Vec2 from = FindEntity("player1", "game")->Get<Transform>()->mPosition;
+  const Vec2 to = hero2->Get<Transform>()->mPosition;
+  const int withStreams = LineBrightness(whole, from, to);
+  tether->mShown = false;
+  engine.Frames(1);
+  const int without = LineBrightness(PresentAndRead(), from, to);
+  EXPECT_GT(withStreams, without + 20) << "the streams light the line between the heroes";
+  tether->mShown = true;
   // The bar's middle shows its hit colour, warm and bright.
   const Pixel middle = whole.AtUI(Vec2(400, 470));
   EXPECT_GT(middle.r, 200) << middle;
