@@ -133,6 +133,8 @@ void HandleEvents(const Snapshot& frame) {
   for (const SDL_Event& event : frame.events) HandleEvent(event);
 }
 
+}  // namespace
+
 // The keyboard, the pointer and the controllers as they stand after the pump.
 void ReadDeviceState(Snapshot& frame) {
   int count = 0;
@@ -151,6 +153,7 @@ void ReadDeviceState(Snapshot& frame) {
   }
 }
 
+namespace {
 // Pressed and released mean changed since the previous frame.
 void StorePreviousFrame(const Snapshot& frame) {
   PreviousButtonStates = ButtonStates;
@@ -306,11 +309,18 @@ void Rumble(int player, float strength, float durationMs) {
     if (haptic != nullptr) Haptics[slot] = haptic;
     else if (kept != Haptics.end()) Haptics.erase(kept);
   }
-  if (haptic == nullptr || SDL_HapticRumbleInit(haptic) != 0) return;
   // A negative, not-a-number or huge duration would not convert to an unsigned int.
   Uint32 milliseconds = 0;
   if (durationMs >= 4294967295.0f) milliseconds = SDL_HAPTIC_INFINITY;
   else if (durationMs > 0.0f) milliseconds = static_cast<Uint32>(durationMs);
+  if (haptic == nullptr) {
+    // Many pads (and SDL's virtual ones) rumble only through the game-controller interface.
+    const float clamped = strength > 1.0f ? 1.0f : (strength > 0.0f ? strength : 0.0f);
+    const Uint16 motor = static_cast<Uint16>(clamped * 65535.0f);
+    SDL_GameControllerRumble(controller->second, motor, motor, milliseconds);
+    return;
+  }
+  if (SDL_HapticRumbleInit(haptic) != 0) return;
   SDL_HapticRumblePlay(haptic, strength, milliseconds);
 }
 }  // namespace Input

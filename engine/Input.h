@@ -47,6 +47,9 @@ extern std::array<bool, kKeyCodeCount> HeldKeyCodes;
 // per-frame events, then the previous-frame copies. With a snapshot source installed, the frame is
 // the source's snapshot instead, and SDL is not read.
 void PollEvents();
+// The keyboard state, the pointer and the open controllers as SDL reports them now (for a source
+// that scripts some input beside what SDL reports).
+void ReadDeviceState(Snapshot& frame);
 // Where PollEvents takes its frames: SDL by default; a test installs a source of scripted frames
 // (null gives SDL back).
 using SnapshotSource = Snapshot (*)();
@@ -63,6 +66,7 @@ void DispatchEvents(const Snapshot& frame);
 void OnControllerAdded(int deviceIndex);
 
 // Rumbles the controller of player 1 or 2 at a strength 0..1 for a duration in milliseconds, when
-// that player's rumble option is on and the controller has a haptic device.
+// that player's rumble option is on: through its haptic device, or through SDL's game-controller
+// rumble when the controller has none.
 void Rumble(int player, float strength, float durationMs);
 }  // namespace Input

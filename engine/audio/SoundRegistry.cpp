@@ -74,6 +74,11 @@ Sound* CreateSound(const std::string& eventPath, unsigned* id) {
   return sound;
 }
 
+void PlayOneShot(const SoundName& name) {
+  if (name.mPath.empty()) return;
+  if (Sound* sound = CreateSound(name.mPath)) sound->Play();
+}
+
 Sound* FindNamedSound(const std::string& eventPath) {
   auto found = NamedSounds.find(eventPath);
   return found != NamedSounds.end() ? found->second : nullptr;

@@ -24,6 +24,9 @@ extern unsigned NextOneShotId;
 // is kept under its path; asking again for a path already kept returns the sound already kept.
 Sound* CreateSound(const std::string& eventPath, unsigned* id = nullptr);
 Sound* FindNamedSound(const std::string& eventPath);
+// The common way gameplay plays an effect: a sound created without keeping its id and started at
+// once; nothing for an empty name.
+void PlayOneShot(const SoundName& name);
 // The one-shot of that id, or null once it has finished and been deleted.
 Sound* GetSound(unsigned id);
 // Once per frame, right after the sound layer's own update.

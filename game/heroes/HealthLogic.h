@@ -25,6 +25,9 @@ class HealthLogic : public Component {
   void TakeDamage(int damage, bool knockback, float magnitude, Entity* source, float hitStop);
   // Hit points back to the maximum, and the linked bar refilled.
   void ResetHealth();
+  // Each frame of the death of an entity with mRemoveOnDeath: shrink and fade, then the death
+  // particles and removal.
+  void ShrinkAndDespawn();
 
   // Keys, in order.
   std::string mHealthBarName;

@@ -288,59 +288,8 @@ TEST(InputMouseWheel, OneEventPerWheelEventByItsVerticalDirection) {
   EXPECT_EQ(recorder.Take(), Lines({"MouseWheelScrolledEvent 0", "MouseWheelScrolledEvent 1"}));
 }
 
-// Controllers are SDL virtual joysticks with the full game-controller layout.
+// Controllers are SDL virtual joysticks with the full game-controller layout (VirtualPad).
 namespace {
-class VirtualPad {
- public:
-  VirtualPad() {
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = Input::kButtonCount;
-    desc.button_mask = (1u << Input::kButtonCount) - 1;
-    desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
-    desc.name = "Test pad";
-    const int device = SDL_JoystickAttachVirtualEx(&desc);
-    EXPECT_GE(device, 0) << SDL_GetError();
-    mInstance = SDL_JoystickGetDeviceInstanceID(device);
-  }
-  ~VirtualPad() { Detach(); }
-
-  void Detach() {
-    for (int device = 0; device < SDL_NumJoysticks(); ++device)
-      if (SDL_JoystickGetDeviceInstanceID(device) == mInstance) {
-        SDL_JoystickDetachVirtual(device);
-        return;
-      }
-  }
-  SDL_JoystickID Instance() const { return mInstance; }
-
-  // The pad's joystick is open once the input layer has seen it arrive.
-  SDL_Joystick* Joystick() const {
-    SDL_Joystick* joystick = SDL_JoystickFromInstanceID(mInstance);
-    EXPECT_NE(joystick, nullptr) << "the pad is not open";
-    return joystick;
-  }
-  void SetAxis(int axis, Sint16 value) const { SDL_JoystickSetVirtualAxis(Joystick(), axis, value); }
-  void SetButton(int button, bool held) const { SDL_JoystickSetVirtualButton(Joystick(), button, held ? 1 : 0); }
-  // A trigger's raw axis spans -32768..32767, and SDL reports 0..32767: search the raw value that
-  // SDL reports as `value`.
-  void SetTrigger(int axis, int value) const {
-    SDL_GameController* controller = SDL_GameControllerFromInstanceID(mInstance);
-    const int estimate = static_cast<int>(static_cast<long>(value) * 65535 / 32767) - 32768;
-    for (int raw = std::max(-32768, estimate - 4); raw <= std::min(32767, estimate + 4); ++raw) {
-      SetAxis(axis, static_cast<Sint16>(raw));
-      SDL_JoystickUpdate();
-      if (SDL_GameControllerGetAxis(controller, static_cast<SDL_GameControllerAxis>(axis)) == value) return;
-    }
-    ADD_FAILURE() << "no raw value reads as " << value;
-  }
-
- private:
-  SDL_JoystickID mInstance = -1;
-};
-
 class InputControllers : public testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC), 0) << SDL_GetError(); }

@@ -5,15 +5,16 @@
 #include <imgui.h>
 #include <unistd.h>
 
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
-
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
 
 #include "engine/Assets.h"
 #include "engine/Entity.h"
@@ -418,6 +419,65 @@ GLWindow::~GLWindow() {
   UnloadAllAssets();
   DestroyWindow();
   SDL_Quit();
+}
+
+VirtualPad::VirtualPad() {
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = Input::kButtonCount;
+  desc.button_mask = (1u << Input::kButtonCount) - 1;
+  desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+  desc.name = "Test pad";
+  desc.userdata = this;
+  desc.Rumble = &VirtualPad::OnRumble;
+  const int device = SDL_JoystickAttachVirtualEx(&desc);
+  EXPECT_GE(device, 0) << SDL_GetError();
+  mInstance = SDL_JoystickGetDeviceInstanceID(device);
+}
+
+int VirtualPad::OnRumble(void* pad, Uint16 low, Uint16 high) {
+  static_cast<VirtualPad*>(pad)->mRumbles.push_back({low, high});
+  return 0;
+}
+
+void VirtualPad::Detach() {
+  for (int device = 0; device < SDL_NumJoysticks(); ++device)
+    if (SDL_JoystickGetDeviceInstanceID(device) == mInstance) {
+      SDL_JoystickDetachVirtual(device);
+      return;
+    }
+}
+
+SDL_Joystick* VirtualPad::Joystick() const {
+  SDL_Joystick* joystick = SDL_JoystickFromInstanceID(mInstance);
+  EXPECT_NE(joystick, nullptr) << "the pad is not open";
+  return joystick;
+}
+
+void VirtualPad::SetAxis(int axis, Sint16 value) const { SDL_JoystickSetVirtualAxis(Joystick(), axis, value); }
+
+void VirtualPad::SetButton(int button, bool held) const {
+  SDL_JoystickSetVirtualButton(Joystick(), button, held ? 1 : 0);
+}
+
+void VirtualPad::SetTrigger(int axis, int value) const {
+  SDL_GameController* controller = SDL_GameControllerFromInstanceID(mInstance);
+  const int estimate = static_cast<int>(static_cast<long>(value) * 65535 / 32767) - 32768;
+  for (int raw = std::max(-32768, estimate - 4); raw <= std::min(32767, estimate + 4); ++raw) {
+    SetAxis(axis, static_cast<Sint16>(raw));
+    SDL_JoystickUpdate();
+    if (SDL_GameControllerGetAxis(controller, static_cast<SDL_GameControllerAxis>(axis)) == value) return;
+  }
+  ADD_FAILURE() << "no raw value reads as " << value;
+}
+
+void VirtualPad::Reset() const {
+  for (int axis = SDL_CONTROLLER_AXIS_LEFTX; axis <= SDL_CONTROLLER_AXIS_RIGHTY; ++axis) SetAxis(axis, 0);
+  SetTrigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0);
+  SetTrigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
+  for (int button = 0; button < Input::kButtonCount; ++button) SetButton(button, false);
 }
 
 void CopyFromRepository(const DataTree& tree, const std::string& relativePath) {

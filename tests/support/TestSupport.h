@@ -188,6 +188,38 @@ class GLWindow {
   GLWindow& operator=(const GLWindow&) = delete;
 };
 
+// A controller for tests: an SDL virtual joystick with the full game-controller layout, detached
+// at the end. It records the rumble SDL asks of it.
+class VirtualPad {
+ public:
+  VirtualPad();
+  ~VirtualPad() { Detach(); }
+  VirtualPad(const VirtualPad&) = delete;
+  VirtualPad& operator=(const VirtualPad&) = delete;
+
+  void Detach();
+  SDL_JoystickID Instance() const { return mInstance; }
+  // The pad's joystick is open once the input layer has seen it arrive.
+  SDL_Joystick* Joystick() const;
+  void SetAxis(int axis, Sint16 value) const;
+  void SetButton(int button, bool held) const;
+  // A trigger's raw axis spans -32768..32767 and SDL reports 0..32767: sets the raw value that SDL
+  // reports as `value`.
+  void SetTrigger(int axis, int value) const;
+  // Both sticks' axes at rest and every button up.
+  void Reset() const;
+
+  // The rumbles SDL passed to the pad (its two motors' strengths, 0..65535), in order.
+  struct Rumble {
+    Uint16 low, high;
+  };
+  std::vector<Rumble> mRumbles;
+
+ private:
+  static int OnRumble(void* pad, Uint16 low, Uint16 high);
+  SDL_JoystickID mInstance = -1;
+};
+
 // Copies a file of the repository into a data tree ("art/Torch.png"), so that a test never writes
 // into the repository's own folders.
 void CopyFromRepository(const DataTree& tree, const std::string& relativePath);

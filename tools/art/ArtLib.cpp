@@ -148,6 +148,20 @@ Rgba Blend(Rgba under, Rgba over, int coverage) {
           static_cast<uint8_t>(Clamp255(under.a + a * (255 - under.a) / 255))};
 }
 
+Rgba Over(Rgba under, Rgba over, int coverage) {
+  const int a = over.a * std::max(0, std::min(255, coverage)) / 255;
+  const int keep = under.a * (255 - a) / 255;
+  const int outA = a + keep;
+  if (outA == 0) return {0, 0, 0, 0};
+  auto mix = [a, keep, outA](int u, int o) { return static_cast<uint8_t>((o * a + u * keep) / outA); };
+  return {mix(under.r, over.r), mix(under.g, over.g), mix(under.b, over.b), static_cast<uint8_t>(outA)};
+}
+
+void PaintOver(Image& image, int x, int y, Rgba color, int coverage) {
+  if (!image.Inside(x, y) || coverage <= 0) return;
+  image.At(x, y) = Over(image.At(x, y), color, coverage);
+}
+
 Rgba Shade(Rgba c, int delta) {
   return {static_cast<uint8_t>(Clamp255(c.r + delta)), static_cast<uint8_t>(Clamp255(c.g + delta)),
           static_cast<uint8_t>(Clamp255(c.b + delta)), c.a};

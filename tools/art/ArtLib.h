@@ -55,6 +55,10 @@ int SegmentCoverage(int x, int y, int x0, int y0, int x1, int y1, int r16);
 int PolygonCoverage(int x, int y, const std::vector<int>& cornersX16, const std::vector<int>& cornersY16);
 
 Rgba Blend(Rgba under, Rgba over, int coverage);
+// `over` laid on `under` as a translucent layer: the colour of a half-transparent pixel stays its
+// own instead of darkening toward the transparent black beneath (glows, slashes, soft effects).
+Rgba Over(Rgba under, Rgba over, int coverage);
+void PaintOver(Image& image, int x, int y, Rgba color, int coverage = 255);
 Rgba Shade(Rgba c, int delta);
 // The colour `t` of the way from a to b, t in 0..256.
 Rgba Mix(Rgba a, Rgba b, int t);

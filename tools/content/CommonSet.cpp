@@ -4,8 +4,8 @@ namespace content {
 
 void PlaceCommonSet(LevelBuilder& level, Vec2 hero1, Vec2 hero2) {
   level.Place("game", "gameEntity", Vec2(0, 0));
-  (void)hero1;
-  (void)hero2;
+  level.Place("game", "player1", hero1);
+  level.Place("game", "player2", hero2);
   level.Place("game", "Chain", Vec2(0, 0));
   level.Place("ui", "Fade", Vec2(400, 250));
   level.Place("ui", "PlayerHealthBar", Vec2(400, 470));

@@ -1,0 +1,153 @@
+{
+   "Components" : [
+      {
+         "Sprite" : {
+            "AlphaColor" : [ 1.0 ],
+            "Color" : [ 1.0, 1.0, 1.0 ],
+            "Name" : "Sprite",
+            "Texture" : [ "Hero1Idle" ],
+            "UVCoords" : [ 0.0, 0.0 ],
+            "UVDimensions" : [ 0.25, 1.0 ],
+            "ZLayer" : [ 0 ],
+            "mAnimName" : [ "Hero1Idle" ],
+            "mAntiOcclusion" : [ false ],
+            "mCorruptedLayer" : [ 1 ],
+            "mDontDraw" : [ false ],
+            "mDontWriteDepth" : [ false ],
+            "mIsAnim" : [ true ],
+            "mIsAtlas" : [ false ],
+            "mIsContinuous" : [ true ],
+            "mIsFloor" : [ false ],
+            "mIsGlowing" : [ false ],
+            "mIsOccluding" : [ false ],
+            "mIsUI" : [ false ],
+            "mLavaDistortion" : [ false ]
+         }
+      },
+      {
+         "Transform" : {
+            "Name" : "Transform",
+            "Position" : [ 0.0, 0.0 ],
+            "Rotation" : [ 0.0 ],
+            "Scale" : [ 72.0, 72.0 ]
+         }
+      },
+      {
+         "SquareCollider" : {
+            "Name" : "SquareCollider",
+            "mCurrQuadLevel" : [ 0 ],
+            "mEditing" : [ false ],
+            "mGhost" : [ false ],
+            "mHeight" : [ 36.0 ],
+            "mOffset" : [ 0.0, 14.0 ],
+            "mStatic" : [ false ],
+            "mUseTransformDimentions" : [ false ],
+            "mWidth" : [ 30.0 ]
+         }
+      },
+      {
+         "PlayerLogic" : {
+            "Name" : "PlayerLogic",
+            "mAttackArc" : [ "pAttack" ],
+            "mAttackCD" : [ 0.25 ],
+            "mAttackDownAnim" : [ "Hero1AttackDown" ],
+            "mAttackKey" : [ 102 ],
+            "mAttackRangeAngle" : [ 60.0 ],
+            "mAttackRangeMaxDistance" : [ 160.0 ],
+            "mAttackRangeMinDistance" : [ 20.0 ],
+            "mAttackRightAnim" : [ "Hero1AttackRight" ],
+            "mAttackSoundName" : [ "event:/SFX/Attack" ],
+            "mAttackUpAnim" : [ "Hero1AttackUp" ],
+            "mComboTime" : [ 0.60000002384185791 ],
+            "mDashDistance" : [ 180.0 ],
+            "mDashDownTexture" : [ "Hero1TrailDown" ],
+            "mDashKey" : [ 103 ],
+            "mDashLeftTexture" : [ "Hero1TrailLeft" ],
+            "mDashRightTexture" : [ "Hero1TrailRight" ],
+            "mDashSoundName" : [ "event:/SFX/Dash" ],
+            "mDashSpeed" : [ 900.0 ],
+            "mDashUpTexture" : [ "Hero1TrailUp" ],
+            "mDownKey" : [ 115 ],
+            "mIdleAnim" : [ "Hero1Idle" ],
+            "mIdleTime" : [ 0.0 ],
+            "mLandedHitSoundName" : [ "event:/SFX/LandedHit" ],
+            "mLeftKey" : [ 97 ],
+            "mOtherPlayerName" : [ "player2" ],
+            "mParticleOnHit" : [ "HitSparks" ],
+            "mPauseTime_1" : [ 0.05000000074505806 ],
+            "mPauseTime_2" : [ 0.070000000298023224 ],
+            "mPauseTime_3" : [ 0.11999999731779099 ],
+            "mPlayerHP" : [ 100 ],
+            "mPlayerNum" : [ 1 ],
+            "mProjectileLifetime" : [ 0.0 ],
+            "mRadius" : [ 0.0 ],
+            "mReloadSoundName" : [ "" ],
+            "mReloadTime" : [ 0.0 ],
+            "mRightKey" : [ 100 ],
+            "mSpeed" : [ 220.0 ],
+            "mTargetTime" : [ 0.0 ],
+            "mUpKey" : [ 119 ],
+            "mWalkDownAnim" : [ "Hero1WalkDown" ],
+            "mWalkRightAnim" : [ "Hero1WalkRight" ],
+            "mWalkUpAnim" : [ "Hero1WalkUp" ]
+         }
+      },
+      {
+         "Particlesystem" : {
+            "Name" : "Particlesystem",
+            "mActivateGravityWell" : [ true ],
+            "mAdditiveBlending" : [ true ],
+            "mContinuous" : [ true ],
+            "mCorruptedLayer" : [ 1 ],
+            "mDrawCircle" : [ false ],
+            "mDrawToFrame" : [ true ],
+            "mDrawToGlow" : [ true ],
+            "mEndingColor" : [ 1.0, 0.30000001192092896, 0.20000000298023224, 0.0 ],
+            "mEndingScale" : [ 2.0 ],
+            "mGravityWeight" : [ 500.0 ],
+            "mGravityWellLocation" : [ 0.0, 0.0 ],
+            "mInFront" : [ false ],
+            "mInUI" : [ false ],
+            "mLinePoint1" : [ 0.0, 0.0 ],
+            "mLinePoint2" : [ 0.0, 0.0 ],
+            "mMaxAngle" : [ 360.0 ],
+            "mMaxLifeTime" : [ 1.1000000238418579 ],
+            "mMaxRotRate" : [ 90.0 ],
+            "mMaxScale" : [ 12.0 ],
+            "mMaxSpeed" : [ 40.0 ],
+            "mMinAngle" : [ 0.0 ],
+            "mMinLifeTime" : [ 0.60000002384185791 ],
+            "mMinRotRate" : [ 0.0 ],
+            "mMinScale" : [ 6.0 ],
+            "mMinSpeed" : [ 10.0 ],
+            "mMoveAlongLine" : [ false ],
+            "mNumParticles" : [ 40 ],
+            "mSinAmplitude" : [ 10.0 ],
+            "mSinFrequency" : [ 6.0 ],
+            "mSinWave" : [ false ],
+            "mSpawnRange" : [ 12.0 ],
+            "mStartingColor" : [ 1.0, 0.62000000476837158, 0.25, 0.89999997615814209 ],
+            "mStartingVelocity" : [ 0.0, 0.0 ],
+            "mTexture" : [ "TetherMote" ],
+            "mVisible" : [ false ]
+         }
+      },
+      {
+         "HealthLogic" : {
+            "Name" : "HealthLogic",
+            "mDeathSoundName" : [ "event:/SFX/Death" ],
+            "mFlinchTime" : [ 0.25 ],
+            "mHealSoundName" : [ "event:/SFX/Heal" ],
+            "mHealthBarName" : [ "PlayerHealth" ],
+            "mHurtSoundName" : [ "event:/SFX/Hurt" ],
+            "mKnockbackMagnitude" : [ 0.0 ],
+            "mMaxHealth" : [ 100 ],
+            "mOnDeathParticles" : [ "" ],
+            "mParticleOffset" : [ 0.0, 0.0 ],
+            "mRemoveOnDeath" : [ false ],
+            "mShrinkFadeTimer" : [ 0.0 ]
+         }
+      }
+   ],
+   "Name" : "player1"
+}

@@ -1,0 +1,153 @@
+{
+   "Components" : [
+      {
+         "Sprite" : {
+            "AlphaColor" : [ 1.0 ],
+            "Color" : [ 1.0, 1.0, 1.0 ],
+            "Name" : "Sprite",
+            "Texture" : [ "Hero2Idle" ],
+            "UVCoords" : [ 0.0, 0.0 ],
+            "UVDimensions" : [ 0.25, 1.0 ],
+            "ZLayer" : [ 0 ],
+            "mAnimName" : [ "Hero2Idle" ],
+            "mAntiOcclusion" : [ false ],
+            "mCorruptedLayer" : [ 1 ],
+            "mDontDraw" : [ false ],
+            "mDontWriteDepth" : [ false ],
+            "mIsAnim" : [ true ],
+            "mIsAtlas" : [ false ],
+            "mIsContinuous" : [ true ],
+            "mIsFloor" : [ false ],
+            "mIsGlowing" : [ false ],
+            "mIsOccluding" : [ false ],
+            "mIsUI" : [ false ],
+            "mLavaDistortion" : [ false ]
+         }
+      },
+      {
+         "Transform" : {
+            "Name" : "Transform",
+            "Position" : [ 0.0, 0.0 ],
+            "Rotation" : [ 0.0 ],
+            "Scale" : [ 72.0, 72.0 ]
+         }
+      },
+      {
+         "SquareCollider" : {
+            "Name" : "SquareCollider",
+            "mCurrQuadLevel" : [ 0 ],
+            "mEditing" : [ false ],
+            "mGhost" : [ false ],
+            "mHeight" : [ 36.0 ],
+            "mOffset" : [ 0.0, 14.0 ],
+            "mStatic" : [ false ],
+            "mUseTransformDimentions" : [ false ],
+            "mWidth" : [ 30.0 ]
+         }
+      },
+      {
+         "PlayerLogic" : {
+            "Name" : "PlayerLogic",
+            "mAttackArc" : [ "pAttackProjectile" ],
+            "mAttackCD" : [ 0.20000000298023224 ],
+            "mAttackDownAnim" : [ "Hero2AttackDown" ],
+            "mAttackKey" : [ 59 ],
+            "mAttackRangeAngle" : [ 20.0 ],
+            "mAttackRangeMaxDistance" : [ 500.0 ],
+            "mAttackRangeMinDistance" : [ 10.0 ],
+            "mAttackRightAnim" : [ "Hero2AttackRight" ],
+            "mAttackSoundName" : [ "event:/SFX/Shoot" ],
+            "mAttackUpAnim" : [ "Hero2AttackUp" ],
+            "mComboTime" : [ 0.0 ],
+            "mDashDistance" : [ 180.0 ],
+            "mDashDownTexture" : [ "" ],
+            "mDashKey" : [ 39 ],
+            "mDashLeftTexture" : [ "" ],
+            "mDashRightTexture" : [ "" ],
+            "mDashSoundName" : [ "event:/SFX/Dash" ],
+            "mDashSpeed" : [ 900.0 ],
+            "mDashUpTexture" : [ "" ],
+            "mDownKey" : [ 107 ],
+            "mIdleAnim" : [ "Hero2Idle" ],
+            "mIdleTime" : [ 0.0 ],
+            "mLandedHitSoundName" : [ "event:/SFX/LandedHit" ],
+            "mLeftKey" : [ 106 ],
+            "mOtherPlayerName" : [ "player1" ],
+            "mParticleOnHit" : [ "HitSparks" ],
+            "mPauseTime_1" : [ 0.0 ],
+            "mPauseTime_2" : [ 0.0 ],
+            "mPauseTime_3" : [ 0.0 ],
+            "mPlayerHP" : [ 100 ],
+            "mPlayerNum" : [ 2 ],
+            "mProjectileLifetime" : [ 0.80000001192092896 ],
+            "mRadius" : [ 44.0 ],
+            "mReloadSoundName" : [ "event:/SFX/Reload" ],
+            "mReloadTime" : [ 1.2000000476837158 ],
+            "mRightKey" : [ 108 ],
+            "mSpeed" : [ 220.0 ],
+            "mTargetTime" : [ 0.0 ],
+            "mUpKey" : [ 105 ],
+            "mWalkDownAnim" : [ "Hero2WalkDown" ],
+            "mWalkRightAnim" : [ "Hero2WalkRight" ],
+            "mWalkUpAnim" : [ "Hero2WalkUp" ]
+         }
+      },
+      {
+         "Particlesystem" : {
+            "Name" : "Particlesystem",
+            "mActivateGravityWell" : [ true ],
+            "mAdditiveBlending" : [ true ],
+            "mContinuous" : [ true ],
+            "mCorruptedLayer" : [ 1 ],
+            "mDrawCircle" : [ false ],
+            "mDrawToFrame" : [ true ],
+            "mDrawToGlow" : [ true ],
+            "mEndingColor" : [ 0.30000001192092896, 0.5, 1.0, 0.0 ],
+            "mEndingScale" : [ 2.0 ],
+            "mGravityWeight" : [ 500.0 ],
+            "mGravityWellLocation" : [ 0.0, 0.0 ],
+            "mInFront" : [ false ],
+            "mInUI" : [ false ],
+            "mLinePoint1" : [ 0.0, 0.0 ],
+            "mLinePoint2" : [ 0.0, 0.0 ],
+            "mMaxAngle" : [ 360.0 ],
+            "mMaxLifeTime" : [ 1.1000000238418579 ],
+            "mMaxRotRate" : [ 90.0 ],
+            "mMaxScale" : [ 12.0 ],
+            "mMaxSpeed" : [ 40.0 ],
+            "mMinAngle" : [ 0.0 ],
+            "mMinLifeTime" : [ 0.60000002384185791 ],
+            "mMinRotRate" : [ 0.0 ],
+            "mMinScale" : [ 6.0 ],
+            "mMinSpeed" : [ 10.0 ],
+            "mMoveAlongLine" : [ false ],
+            "mNumParticles" : [ 40 ],
+            "mSinAmplitude" : [ 10.0 ],
+            "mSinFrequency" : [ 6.0 ],
+            "mSinWave" : [ false ],
+            "mSpawnRange" : [ 12.0 ],
+            "mStartingColor" : [ 0.44999998807907104, 0.89999997615814209, 1.0, 0.89999997615814209 ],
+            "mStartingVelocity" : [ 0.0, 0.0 ],
+            "mTexture" : [ "TetherMote" ],
+            "mVisible" : [ false ]
+         }
+      },
+      {
+         "HealthLogic" : {
+            "Name" : "HealthLogic",
+            "mDeathSoundName" : [ "event:/SFX/Death" ],
+            "mFlinchTime" : [ 0.25 ],
+            "mHealSoundName" : [ "event:/SFX/Heal" ],
+            "mHealthBarName" : [ "PlayerHealth" ],
+            "mHurtSoundName" : [ "event:/SFX/Hurt" ],
+            "mKnockbackMagnitude" : [ 0.0 ],
+            "mMaxHealth" : [ 100 ],
+            "mOnDeathParticles" : [ "" ],
+            "mParticleOffset" : [ 0.0, 0.0 ],
+            "mRemoveOnDeath" : [ false ],
+            "mShrinkFadeTimer" : [ 0.0 ]
+         }
+      }
+   ],
+   "Name" : "player2"
+}
