@@ -31,12 +31,6 @@ float StrainRatio(float distanceSquared, float breakSquared) {
   return breakSquared > 0.0f ? distanceSquared / breakSquared : 0.0f;
 }
 
-// Plays a sound once, without keeping it; an empty name plays nothing.
-void PlayOnce(const SoundName& name) {
-  if (name.mPath.empty()) return;
-  if (Sound* sound = SoundRegistry::CreateSound(name.mPath)) sound->Play();
-}
-
 struct Hero {
   Entity* entity = nullptr;
   Transform* transform = nullptr;
@@ -136,7 +130,7 @@ void ChainLogic::Snap(ParticleSystem* first, ParticleSystem* second) {
   // The first damage tick comes one interval after the break.
   mDmgTimer = mDmgTime;
   mIsBroken = true;
-  PlayOnce(mTetherBreakName);
+  SoundRegistry::PlayOneShot(mTetherBreakName);
   if (mTetherWarningName.mPath.empty()) return;
   Sound* tension = SoundRegistry::FindNamedSound(mTetherWarningName.mPath);
   if (tension != nullptr && tension->IsPlaying()) tension->Stop();

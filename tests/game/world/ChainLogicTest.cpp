@@ -15,7 +15,10 @@
 #include "engine/Transform.h"
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundRegistry.h"
+#include "game/heroes/HealthLogic.h"
+#include "game/world/HealthBarLogic.h"
 #include "render/ParticleSystem.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -322,4 +325,66 @@ TEST(TetherScreen, ABrokenTetherWashesOutTheScreenAndDarkensItsEdges) {
   tether->mIsBroken = false;
   engine.Frame();
   EXPECT_FLOAT_EQ(uniform("contrast"), 0.0f);
+}
+
+// With the heroes of temple_1 and their shared bar.
+namespace {
+void PlaceHero(GameWorld& world, int player, Vec2 position) {
+  Transform* transform = world.Hero(player)->Get<Transform>();
+  transform->mPosition = position;
+  transform->mDirty = true;
+}
+}  // namespace
+
+TEST(TetherInPlay, ASnappedTetherHurtsBothHeroesEverySecondUntilTheirTouchMendsIt) {
+  GameWorld world("temple_1", 250);  // four frames a second: the ticks come every fourth frame
+  world.WaitForRelease();
+  ChainLogic* tether = FindEntity("Chain", "game")->Get<ChainLogic>();
+  HealthBarLogic* bar = FindEntity("PlayerHealth", "ui")->Get<HealthBarLogic>();
+  HealthLogic* health1 = world.Hero(1)->Get<HealthLogic>();
+  HealthLogic* health2 = world.Hero(2)->Get<HealthLogic>();
+  ASSERT_FLOAT_EQ(tether->mDmgTime, 1.0f);
+  const int damage = tether->mChainDmg;
+  ASSERT_GT(damage, 0);
+
+  PlaceHero(world, 1, Vec2(-320, 0));
+  PlaceHero(world, 2, Vec2(320, 0));  // 640 apart: past the break distance
+  world.Frame();
+  ASSERT_TRUE(tether->mIsBroken);
+  EXPECT_FALSE(world.Hero(1)->Get<ParticleSystem>()->mContinuous);
+  const int bar0 = bar->mBarHealth;
+  world.Frames(3);
+  EXPECT_EQ(health1->mCurrentHealth, 100) << "no tick before a second has passed";
+  world.Frame();
+  EXPECT_EQ(health1->mCurrentHealth, 100 - damage) << "the first tick, a second after the break";
+  EXPECT_EQ(health2->mCurrentHealth, 100 - damage);
+  EXPECT_EQ(bar->mBarHealth, bar0 - 2 * damage) << "both heroes' damage reaches the shared bar";
+
+  // A hero still frozen by a hit refuses the next tick; the other takes it.
+  health1->mHitStopTimer = 3.0f;
+  health1->mHitStopActive = true;
+  world.Frames(4);
+  EXPECT_EQ(health1->mCurrentHealth, 100 - damage) << "refused during hit-stop";
+  EXPECT_EQ(health2->mCurrentHealth, 100 - 2 * damage);
+
+  // The heroes touch: the tether is whole again and the ticks stop.
+  PlaceHero(world, 2, world.Position(1) + Vec2(20, 0));
+  world.Frame();
+  EXPECT_FALSE(tether->mIsBroken);
+  world.Frames(6);
+  EXPECT_FALSE(tether->mIsBroken);
+  EXPECT_EQ(health2->mCurrentHealth, 100 - 2 * damage) << "no tick once mended";
+  EXPECT_TRUE(world.Hero(1)->Get<ParticleSystem>()->mContinuous) << "the streams flow again";
+}
+
+TEST(TetherInPlay, InTheTutorialTheHeroesWalkAnyDistanceApartUnseen) {
+  GameWorld world("tutorial_1", 250);
+  world.WaitForRelease();
+  ChainLogic* tether = FindEntity("Chain", "game")->Get<ChainLogic>();
+  PlaceHero(world, 1, Vec2(-700, 0));
+  PlaceHero(world, 2, Vec2(700, 0));
+  world.Frames(4);
+  EXPECT_FALSE(tether->mIsBroken);
+  EXPECT_FALSE(world.Hero(1)->Get<ParticleSystem>()->mVisible);
+  EXPECT_EQ(world.Hero(1)->Get<HealthLogic>()->mCurrentHealth, 100);
 }
