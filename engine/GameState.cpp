@@ -47,6 +47,9 @@ void LoadCurrentLevel() {
   OptionsOpen = false;
   HowToPlayOpen = false;
   MenuInputArmed = true;
+  // A level starts unlocked: a lock left by the last level's door, cutscene or the heroes' death
+  // ends here, before the new level's own entities (which may set it again) are built.
+  CinematicLock = false;
   CurrentLevel->Load();
   // The level's switches and doors numbered themselves during the load; the reset serves the next.
   SwitchIdCounter = 0;

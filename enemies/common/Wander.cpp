@@ -1,5 +1,12 @@
 #include "enemies/common/Wander.h"
 
+#include "enemies/ai/Steering.h"
+#include "enemies/ai/Targets.h"
+#include "enemies/common/EnemyLogic.h"
+#include "engine/Entity.h"
+#include "engine/FrameLoop.h"
+#include "engine/Transform.h"
+
 static Wander WanderPrototype;
 
 Wander::Wander() : Component(TypeId, "Wander") {
@@ -12,6 +19,19 @@ Wander::Wander() : Component(TypeId, "Wander") {
   AddProperty("mSetPos", mSetPos);
 }
 
-// Wandering is not built yet: the component keeps its values and does nothing.
-void Wander::Initialize() {}
-void Wander::Update() {}
+void Wander::Initialize() {
+  if (const Transform* transform = mOwner->Get<Transform>()) mHome = transform->mPosition;
+  mTarget = mHome;
+}
+
+void Wander::Update() {
+  if (!mActive || mSetPos || IsEnemyPaused(mOwner)) return;
+  Transform* transform = mOwner->Get<Transform>();
+  if (transform == nullptr) return;
+  if (mWanderTimer <= 0.0f) {
+    mTarget = PickWanderTarget(mOwner, mWanderRadius, mHome);
+    mWanderTimer = mWanderTimerMax;
+  }
+  if (!WithinSquare(transform->mPosition, mTarget, 3.0f)) MoveToward(*transform, mTarget, mSeekSpeed * DeltaTime);
+  mWanderTimer -= DeltaTime;
+}

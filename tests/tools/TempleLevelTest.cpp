@@ -63,12 +63,22 @@ TEST(TempleLevel, EachHeroWalksWithItsOwnKeysAndTheOtherKeepsToItsOwn) {
   EXPECT_EQ(world.Logic(1).mState.state, PlayerState::Idle);
   EXPECT_EQ(world.Logic(2).mState.state, PlayerState::Idle);
 
-  // The key 'z' flips a hero's wandering, when it has a Wander.
+  // The key 'z' flips a hero's wandering, when it has a Wander: the hero then walks by itself
+  // around where it stood, and stops when it is flipped back.
   Wander* wander = world.Hero(1)->AddComponent<Wander>();
   ASSERT_NE(wander, nullptr);
+  wander->mSeekSpeed = 100.0f;
+  wander->mWanderTimerMax = 1.0f;
+  wander->mWanderRadius = 100.0f;
+  wander->Initialize();
+  world.Press('z');
+  world.Frames(3);
+  world.Release('z');
+  EXPECT_TRUE(wander->mActive) << "once per press, not per frame held";
+  EXPECT_NE(world.Position(1), wander->mHome) << "it wanders";
   world.HoldKey('z', 1);
-  EXPECT_TRUE(wander->mActive);
-  world.Frame();
-  world.HoldKey('z', 1);
-  EXPECT_FALSE(wander->mActive) << "once per press, not per frame held";
+  EXPECT_FALSE(wander->mActive);
+  const Vec2 stopped = world.Position(1);
+  world.Frames(2);
+  EXPECT_EQ(world.Position(1), stopped);
 }

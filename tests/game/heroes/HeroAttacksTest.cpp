@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "enemies/common/EnemyLogic.h"
 #include "engine/Collision.h"
 #include "engine/Entity.h"
 #include "engine/Space.h"
@@ -18,7 +19,7 @@
 #include "tests/support/GameWorld.h"
 
 namespace {
-// Something the attacks aim at: a box with an EnemyLogic (a probe of its id).
+// Something the attacks aim at: a box with an EnemyLogic.
 Entity* AddTarget(Vec2 position) {
   Entity* target = new Entity();
   target->SetName("TestTarget");
@@ -26,7 +27,7 @@ Entity* AddTarget(Vec2 position) {
   transform->mPosition = position;
   transform->mScale = Vec2(40, 40);
   target->AddComponent<SquareCollider>()->mStatic = true;
-  target->AttachComponent(new ProbeComponent(ComponentId::EnemyLogic));
+  target->AddComponent<EnemyLogic>();
   AddToSpace("game", target);
   return target;
 }

@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "enemies/common/EnemyLogic.h"
 #include "engine/Collision.h"
 #include "engine/Entity.h"
 #include "engine/GameState.h"
@@ -38,8 +39,8 @@ Entity* AddBlock(Vec2 position, Vec2 size) {
   return block;
 }
 
-// An enemy as the heroes see one: something with an EnemyLogic (a probe of its id), hurting by
-// contact, with hit points of its own.
+// An enemy as the heroes see one: something with an EnemyLogic, hurting by contact, with hit points
+// of its own.
 Entity* AddEnemy(Vec2 position, int damage, float power) {
   Entity* enemy = new Entity();
   enemy->SetName("TestEnemy");
@@ -47,7 +48,7 @@ Entity* AddEnemy(Vec2 position, int damage, float power) {
   transform->mPosition = position;
   transform->mScale = Vec2(40, 40);
   enemy->AddComponent<SquareCollider>();
-  enemy->AttachComponent(new ProbeComponent(ComponentId::EnemyLogic));
+  enemy->AddComponent<EnemyLogic>();
   DamageLogic* touch = enemy->AddComponent<DamageLogic>();
   touch->mDamage = damage;
   touch->mActive = true;
