@@ -11,21 +11,21 @@
       {
          "ChainLogic" : {
             "Name" : "ChainLogic",
-            "mBreakingDist" : [ 0.0 ],
-            "mChainDmg" : [ 0 ],
+            "mBreakingDist" : [ 600.0 ],
+            "mChainDmg" : [ 4 ],
             "mChainIntroParam" : [ 0 ],
-            "mChainIntroTime" : [ 0.0 ],
+            "mChainIntroTime" : [ 3.0 ],
             "mCloseColor" : [ 0.0, 0.0, 0.0, 0.0 ],
-            "mContrast" : [ 0.0 ],
-            "mDmgTime" : [ 0.0 ],
+            "mContrast" : [ -0.34999999403953552 ],
+            "mDmgTime" : [ 1.0 ],
             "mEntityName1" : [ "player1" ],
             "mEntityName2" : [ "player2" ],
             "mFarApartColor" : [ 0.0, 0.0, 0.0, 0.0 ],
             "mSprayRange" : [ 0.0 ],
-            "mSpraySpeed" : [ 50.0 ],
-            "mTetherBreakName" : [ "" ],
-            "mTetherReattachName" : [ "" ],
-            "mTetherWarningName" : [ "" ],
+            "mSpraySpeed" : [ 350.0 ],
+            "mTetherBreakName" : [ "event:/SFX/TetherBreak" ],
+            "mTetherReattachName" : [ "event:/SFX/TetherReattach" ],
+            "mTetherWarningName" : [ "event:/SFX/TetherWarning" ],
             "mWarningDist" : [ 0.0 ]
          }
       }

@@ -225,19 +225,37 @@ Font* GetFont(const std::string& name) {
   return &FontRegistry[name];
 }
 
+namespace {
+// A registered font read by a preload whose upload has not been finished yet gets its page's GL
+// texture now, on a thread that is not preloading.
+void CompleteFontPage(Font& font) {
+  if (DeferredLoadFlag || font.mPage.mId != 0 || font.mPage.mName.empty()) return;
+  auto record = TextureRegistry.find(font.mPage.mName);
+  if (record != TextureRegistry.end() && record->second.mId == 0) UploadIfQueued(record->second);
+  RefreshFontPage(font);
+}
+}  // namespace
+
 Font* LoadFont(const std::string& name, const std::string& path) {
-  Guard guard(AssetLock());
-  auto inserted = FontRegistry.emplace(name, Font());
-  Font& font = inserted.first->second;
-  if (inserted.second) {
-    font.Load(path, name);
-  } else if (!DeferredLoadFlag && font.mPage.mId == 0 && !font.mPage.mName.empty()) {
-    // Read by a preload whose upload has not been finished yet: complete it now.
-    auto record = TextureRegistry.find(font.mPage.mName);
-    if (record != TextureRegistry.end() && record->second.mId == 0) UploadIfQueued(record->second);
-    RefreshFontPage(font);
+  {
+    Guard guard(AssetLock());
+    auto found = FontRegistry.find(name);
+    if (found != FontRegistry.end()) {
+      CompleteFontPage(found->second);
+      return &found->second;
+    }
   }
-  return &font;
+  // Reading the file and decoding its page take long: the other thread keeps the registries
+  // meanwhile (the page's own registration takes the lock for a moment). The font is registered
+  // once it is whole, so no thread ever sees it half read.
+  Font loaded;
+  loaded.Load(path, name);
+  Guard guard(AssetLock());
+  auto inserted = FontRegistry.emplace(name, std::move(loaded));
+  // When the other thread registered the name meanwhile, its entry stays: pointers to it may
+  // already be in use.
+  if (!inserted.second) CompleteFontPage(inserted.first->second);
+  return &inserted.first->second;
 }
 
 // ---- Animations ---------------------------------------------------------------------------------

@@ -73,7 +73,8 @@ void LoadTextureDeferred(const std::string& name, const std::string& path, bool 
 // The registry's font of a name (registered empty when missing). Pointers stay valid until
 // UnloadAllAssets.
 Font* GetFont(const std::string& name);
-// Get-or-load: a missing name is registered and read with Font::Load. A font read during a
+// Get-or-load: a missing name is read with Font::Load, without the asset lock held (the other
+// thread's loads and draws go on meanwhile), and registered once read. A font read during a
 // preload gets its page's GL texture here (on a thread that is not preloading) or from
 // FinishAssetLoading.
 Font* LoadFont(const std::string& name, const std::string& path);

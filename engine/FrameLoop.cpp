@@ -106,8 +106,7 @@ void RunFrame() {
   BeginRenderFrame();
 
   BeginProfileSection("level");
-  // A space created during the walk (by a lookup) is updated in the same walk.
-  for (size_t i = 0; i < GetSpaceRegistry().Spaces().size(); ++i) GetSpaceRegistry().Spaces()[i]->Update();
+  UpdateAllSpaces();
 
   BeginProfileSection("physics");
   if (CurrentLevel->mName != "loadScreen" && TileGridVisible) DrawTileGrid();

@@ -36,6 +36,11 @@ float* FadeAlpha() {
 }
 
 void LoadCurrentLevel() {
+  // The state the change leads to. A component may request a state while the level loads (a
+  // cutscene that moves on at once, a quit): that request stays a request for the end of the next
+  // frame. Taken as the current state, a change-level request would stay "current", and every
+  // later request of a change would then equal it and be ignored.
+  const int entered = RequestedGameState;
   CreateReaper();
   InitEditor();
   QuitDialogOpen = false;
@@ -56,7 +61,7 @@ void LoadCurrentLevel() {
     AddToSpace("game", game);
   }
   if (game->GetSlot(ComponentId::GameLogic) != nullptr) GameLogic::EnsureMusicPlaying(CurrentLevel->mName);
-  CurrentGameState = RequestedGameState;
+  CurrentGameState = entered;
 }
 }  // namespace
 

@@ -280,6 +280,11 @@ void DispatchEvents(const Snapshot& frame) {
 
 void OnControllerAdded(int deviceIndex) {
   if (!SDL_IsGameController(deviceIndex)) return;
+  // SDL can announce a pad it already announced (a mapping added for it, the subsystem started
+  // again). A pad this layer holds open, with a slot or without, keeps its one slot: opening it
+  // again would only add a reference that its removal never closes.
+  const SDL_JoystickID known = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+  if (known != -1 && SDL_GameControllerFromInstanceID(known) != nullptr) return;
   SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
   if (controller == nullptr) return;
   const SDL_JoystickID instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));

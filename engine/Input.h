@@ -62,7 +62,7 @@ void DispatchEvents(const Snapshot& frame);
 
 // A controller was plugged in: it takes the player slot of its instance id modulo 2; when that
 // slot is taken it takes slot 1 if the taken one was slot 0 and slot 1 is free, and is otherwise
-// not used.
+// not used. A pad announced again while it is open keeps what it has: one pad, one slot.
 void OnControllerAdded(int deviceIndex);
 
 // Rumbles the controller of player 1 or 2 at a strength 0..1 for a duration in milliseconds, when

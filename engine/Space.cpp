@@ -1,5 +1,6 @@
 #include "engine/Space.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "editor/Editor.h"
@@ -172,13 +173,39 @@ Entity* FindEntityById(const std::string& spaceName, int id) {
   return GetSpace(spaceName)->mEntities.FindById(id);
 }
 
-void RemoveDestroyedEntities() {
-  // A DeathEvent handler may create a space; walk by index over the registry's current list.
-  SpaceRegistry& registry = GetSpaceRegistry();
-  for (size_t i = 0; i < registry.Spaces().size(); ++i) {
-    Space* space = registry.Spaces()[i];
-    if (!space->mEntities.Empty()) space->mEntities.DestroyMarked();
+namespace {
+// Visits every space once, in registry order, while the visits may create spaces. A new space can
+// be placed before the one being visited (it goes in front of the first space of its bucket), and
+// growing the table places them all again, so a walk by index would visit one space twice and miss
+// the new one. Each step takes the first space in the current order that has not been visited yet
+// instead; a space created meanwhile is visited later in the same walk.
+template <typename Visit>
+void VisitEverySpaceOnce(Visit visit) {
+  const SpaceRegistry& registry = GetSpaceRegistry();
+  std::vector<Space*> visited;
+  for (;;) {
+    Space* next = nullptr;
+    for (Space* space : registry.Spaces())
+      if (std::find(visited.begin(), visited.end(), space) == visited.end()) {
+        next = space;
+        break;
+      }
+    if (next == nullptr) return;
+    visited.push_back(next);
+    visit(next);
   }
+}
+}  // namespace
+
+void UpdateAllSpaces() {
+  VisitEverySpaceOnce([](Space* space) { space->Update(); });
+}
+
+void RemoveDestroyedEntities() {
+  // A DeathEvent handler may create a space.
+  VisitEverySpaceOnce([](Space* space) {
+    if (!space->mEntities.Empty()) space->mEntities.DestroyMarked();
+  });
 }
 
 void DestroyAllSpaces() {

@@ -78,5 +78,8 @@ bool AddToSpace(const std::string& spaceName, Entity* entity);
 bool MarkForDestroy(const std::string& spaceName, Entity* entity);
 Entity* FindEntity(const std::string& entityName, const std::string& spaceName);
 Entity* FindEntityById(const std::string& spaceName, int id);
+// The frame's walk: Space::Update once for every space, in registry order. A space created during
+// the walk (a lookup by a component) is updated later in the same walk, once, like the others.
+void UpdateAllSpaces();
 void RemoveDestroyedEntities();
 void DestroyAllSpaces();

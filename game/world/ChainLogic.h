@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/PropertyTypes.h"
 
+class ParticleSystem;
 class Sound;
 
 class ChainLogic : public Component {
@@ -51,4 +52,12 @@ class ChainLogic : public Component {
   bool mIntroRampDone = false;
   float mDmgTimer = 0.0f;
   float mIntroRampTimer = 0.0f;
+
+ private:
+  // Bursts both streams apart, plays the break sound and stops the tension sound.
+  void Snap(ParticleSystem* first, ParticleSystem* second);
+  // Makes the tension sound, or starts it and sets its parameter from the strain (0..1).
+  void UpdateTensionSound(float ratio);
+  // The tension sound's parameter: the strain in percent, or the tutorial's value and ramp.
+  float TensionParameter(float ratio);
 };

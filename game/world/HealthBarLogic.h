@@ -1,9 +1,10 @@
 // HealthBarLogic: an interface sprite that shows a health count as its width, easing toward it and
-// glowing with edge particles while it moves; HealthLogic drives it by name. ProgressBarLogic is
-// the simpler bar that only grows toward a target width.
+// glowing with a pair of edge particle emitters while it moves; HealthLogic drives it by name.
 #pragma once
 #include "engine/Component.h"
 #include "engine/Math.h"
+
+class Entity;
 
 class HealthBarLogic : public Component {
  public:
@@ -20,7 +21,7 @@ class HealthBarLogic : public Component {
 
   // Keys, in order.
   int mMaxHealth = 0;
-  float mScaleSpeed = 0.0f;
+  float mScaleSpeed = 0.0f;  // share of the remaining gap closed each frame
   Color mDefaultColor{0, 0, 0, 0};
   Color mHitColor{0, 0, 0, 0};
 
@@ -29,4 +30,14 @@ class HealthBarLogic : public Component {
   float mTargetWidth = 0.0f;
   float mFullWidth = 0.0f;
   float mBarHeight = 0.0f;
+  // The edge emitters of the current movement, by entity id in the bar's space; -1 at rest (the
+  // next movement makes a new pair). An emitter gone meanwhile is simply gone.
+  int mLeftParticlesId = -1;
+  int mRightParticlesId = -1;
+
+ private:
+  // The hit colour and glow, and the edge emitters when this movement has none yet.
+  void SpawnEdgeParticles();
+  // An emitter from the archetype at the bar's end (side -1 left, +1 right); its entity id.
+  int SpawnEmitter(const char* archetype, float side);
 };

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -258,4 +260,49 @@ TEST(AssetLoaderTest, ALevelChangeDuringAPreloadFinishesThePreloadFirst) {
   EXPECT_EQ(FindEntity("loaderHolder", "game"), nullptr);
   ASSERT_NE(FindEntity("crate", "game"), nullptr);
   EXPECT_EQ(FindEntity("crate", "game")->Get<Sprite>()->mTexture.mId, GetTexture("crate").mId);
+}
+
+// The worker reads a text whose font page image comes through a pipe, so it is certainly inside
+// the page's decode while the main thread goes on: the asset lock is free meanwhile, and frames
+// draw. Once the page arrives the font is registered whole and gets its GL texture.
+TEST(AssetLoaderTest, TheMainThreadDrawsWhileTheWorkerDecodesAFontPage) {
+  DataTree tree({"shaders"});
+  WriteTestData(tree);
+  EngineHarness engine;
+  std::string page;
+  ASSERT_TRUE(ReadWholeFile(RepositoryPath("art/blank.png"), page));
+  tree.Write("fonts/slow.fnt",
+             "common scaleW=8 scaleH=8\npage id=0 file=\"slow_0.png\"\n"
+             "char id=65 x=0 y=0 width=4 height=4 xoffset=0 yoffset=0 xadvance=4\n");
+  const std::string pipe = tree.Root() + "/fonts/slow_0.png";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  tree.Write("archetypes/slowText.arc",
+             Archetype(std::string(R"({"SpriteText": {"Font": ["../fonts/slow.fnt"], "Text": ["A"]}},)") + kTransform));
+  tree.Write("levels/texts.lvl", "{\"Spaces\": {\"ui\": [" + Placed("slowText") + "]}}");
+
+  AssetLoader loader;
+  loader.SetLevelName("texts");
+  loader.StartLoading();
+  // Opening the pipe to write succeeds once the worker has opened it to read the page.
+  int fd = -1;
+  while ((fd = open(pipe.c_str(), O_WRONLY | O_NONBLOCK)) < 0) std::this_thread::yield();
+  const bool lockFree = AssetLock().try_lock();
+  if (lockFree) AssetLock().unlock();
+  EXPECT_TRUE(lockFree) << "the worker holds the asset lock while it decodes the page";
+  if (lockFree) {
+    engine.Frames(2);
+    EXPECT_FALSE(loader.IsDone()) << "the worker still waits for the page";
+  }
+  fcntl(fd, F_SETFL, 0);
+  EXPECT_EQ(write(fd, page.data(), page.size()), static_cast<ssize_t>(page.size()));
+  close(fd);
+  while (!loader.IsDone()) {
+    engine.Frame();
+    loader.Update();
+  }
+
+  const Font* font = LoadFont("../fonts/slow.fnt", "../fonts/slow.fnt");
+  ASSERT_NE(font->Find('A'), nullptr);
+  EXPECT_NE(font->mPage.mId, 0u);
+  EXPECT_EQ(font->Find('A')->mSprite.mTexture.mId, font->mPage.mId);
 }

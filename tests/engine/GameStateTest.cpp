@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/Editor.h"
+#include "engine/Component.h"
 #include "engine/Entity.h"
 #include "engine/GameState.h"
 #include "engine/Level.h"
@@ -77,4 +78,64 @@ TEST(GameState, TheLastRequestOfAFrameWins) {
   RequestedGameState = GameState::Quit;
   engine.Frame();
   EXPECT_EQ(CurrentGameState, GameState::Quit);
+}
+
+namespace {
+// Asks for a state while its level loads: "next" goes to the level "second" (a level that leads
+// on at once, as a cutscene may), "quit" asks to quit.
+struct ActOnLoad : Component {
+  static constexpr int TypeId = 3;  // an id no class of the game uses
+  ActOnLoad() : Component(TypeId, "ActOnLoad") { AddProperty("mAction", mAction); }
+  void Update() override {}
+  Component* Clone() override { return new ActOnLoad(*this); }
+  void Initialize() override {
+    if (mAction == "next") GoToLevel("second");
+    if (mAction == "quit") RequestedGameState = GameState::Quit;
+  }
+  std::string mAction;
+};
+
+void WriteLevelsThatActOnLoad(const DataTree& tree) {
+  RegisterComponentFactory<ActOnLoad>("ActOnLoad");
+  for (const char* action : {"next", "quit"})
+    tree.Write(std::string("archetypes/") + action + ".arc",
+               std::string(R"({"Name": ")") + action + R"(", "Components": [{"ActOnLoad": {"mAction": [")" + action +
+                   R"("]}}]})");
+  for (const char* level : {"second", "third"})
+    tree.Write(std::string("archetypes/") + level + "Sign.arc",
+               std::string(R"({"Name": ")") + level + R"(Sign", "Components": []})");
+  tree.Write("levels/next.lvl", R"({"Spaces": {"game": [{"next": {}}]}})");
+  tree.Write("levels/quit.lvl", R"({"Spaces": {"game": [{"quit": {}}]}})");
+  tree.Write("levels/second.lvl", R"({"Spaces": {"game": [{"secondSign": {}}]}})");
+  tree.Write("levels/third.lvl", R"({"Spaces": {"game": [{"thirdSign": {}}]}})");
+}
+}  // namespace
+
+// A request made during a load is not the state the load enters: it stays a request, acted on at
+// the end of the next frame, and later level changes still happen.
+TEST(GameState, AStateRequestedWhileALevelLoadsIsActedOnAtTheEndOfTheNextFrame) {
+  DataTree tree;
+  WriteLevelsThatActOnLoad(tree);
+  EngineHarness engine;
+
+  GoToLevel("next");
+  engine.Frame();
+  EXPECT_EQ(CurrentGameState, GameState::Running);
+  EXPECT_EQ(RequestedGameState, GameState::ChangeLevel);
+  EXPECT_NE(FindEntity("next", "game"), nullptr) << "the level that asked plays one frame";
+  engine.Frame();
+  EXPECT_NE(FindEntity("secondSign", "game"), nullptr);
+  EXPECT_EQ(CurrentGameState, GameState::Running);
+  GoToLevel("third");
+  engine.Frame();
+  EXPECT_NE(FindEntity("thirdSign", "game"), nullptr) << "a later change is not locked out";
+  EXPECT_EQ(CurrentLevel->mName, "third");
+
+  GoToLevel("quit");
+  engine.Frame();
+  EXPECT_EQ(CurrentGameState, GameState::Running) << "the quit comes at the end of the next frame";
+  ASSERT_NE(FindEntity("quit", "game"), nullptr);
+  engine.Frame();
+  EXPECT_EQ(CurrentGameState, GameState::Quit);
+  EXPECT_TRUE(GetSpaceRegistry().Spaces().empty()) << "quitting unloads the level";
 }

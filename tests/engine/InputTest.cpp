@@ -481,3 +481,33 @@ TEST_F(InputControllers, AnUnpluggedControllerIsClosedAndItsSlotKeepsNoHapticDev
   Input::Rumble(1, 0.8f, 150.0f);  // player 1 has no controller any more
   EXPECT_EQ(Input::Controllers.count(1), 1u);
 }
+
+// SDL announces a pad again when, for example, a mapping is added for it.
+TEST_F(InputControllers, APadAnnouncedAgainKeepsItsOneSlot) {
+  EventRecorder recorder({EventType::ButtonPressedEvent});
+  VirtualPad a;
+  Input::PollEvents();
+  Input::Snapshot again;
+  again.events = {a.Added(), a.Added()};
+  Input::ProcessSnapshot(again);
+  EXPECT_EQ(Slots(), (std::map<int, SDL_JoystickID>{{0, a.Instance()}})) << "one pad, one slot";
+
+  VirtualPad b, c;
+  Input::PollEvents();
+  EXPECT_EQ(Slots(), (std::map<int, SDL_JoystickID>{{0, a.Instance()}, {1, b.Instance()}}));
+  again.events = {a.Added(), b.Added(), c.Added()};  // c stays without a slot
+  Input::ProcessSnapshot(again);
+  EXPECT_EQ(Slots(), (std::map<int, SDL_JoystickID>{{0, a.Instance()}, {1, b.Instance()}}));
+  recorder.Take();
+  a.SetButton(SDL_CONTROLLER_BUTTON_A, true);
+  Input::PollEvents();
+  EXPECT_EQ(recorder.Take(), Lines({"ButtonPressedEvent 0 player 1"}));
+
+  // Unplugged, each pad is closed: announcing it again left no second reference open.
+  a.Detach();
+  c.Detach();
+  Input::PollEvents();
+  EXPECT_EQ(SDL_GameControllerFromInstanceID(a.Instance()), nullptr);
+  EXPECT_EQ(SDL_GameControllerFromInstanceID(c.Instance()), nullptr);
+  EXPECT_EQ(Slots(), (std::map<int, SDL_JoystickID>{{1, b.Instance()}}));
+}

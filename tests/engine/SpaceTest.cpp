@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Entity.h"
 #include "engine/EventBus.h"
 #include "engine/Space.h"
@@ -194,4 +196,71 @@ TEST(Space, DeletedEntitiesLeaveNoListenerBehind) {
   EXPECT_EQ(CountListeners(EventType::KeyEvent), 0);
   BroadcastEvent(new KeyEvent(32));  // would reach a deleted entity under ASan otherwise
   DestroyAllSpaces();
+}
+
+namespace {
+// Creates a space during its first update, the way a menu button in "ui" looks up "options": by a
+// lookup alone, or by adding an entity (a probe) to it.
+struct SpaceMaker : Component {
+  SpaceMaker(std::string space, Entity* newcomer) : Component(54, "SpaceMaker"), mSpace(std::move(space)), mNewcomer(newcomer) {}
+  void Update() override {
+    if (mSpace.empty()) return;
+    if (mNewcomer != nullptr) AddToSpace(mSpace, mNewcomer);
+    else GetSpace(mSpace);
+    mSpace.clear();
+  }
+  Component* Clone() override { return new SpaceMaker(*this); }
+  std::string mSpace;
+  Entity* mNewcomer;
+};
+
+std::vector<std::string> Updates(const std::vector<std::string>& log) {
+  std::vector<std::string> updates;
+  for (const std::string& line : log)
+    if (line.compare(0, 6, "update") == 0) updates.push_back(line);
+  return updates;
+}
+}  // namespace
+
+TEST(SpaceRegistry, EverySpaceIsUpdatedOnceAFrameWhileTheWalkCreatesSpaces) {
+  struct Case {
+    std::vector<std::string> spaces;  // in creation order; each holds one probe, the last the maker
+    std::string created;              // the space the maker creates during the walk
+    bool withEntity;                  // whether it adds a probe there or only looks the space up
+  };
+  const Case cases[] = {
+      // "options" goes before "pause", so before "ui": a walk by index met "ui" twice.
+      {{"game", "pause", "ui"}, "options", false},
+      {{"game", "pause", "ui"}, "options", true},
+      {{"game", "quit", "ui"}, "Howtoplay", true},
+      // A ninth space places every space again in a table of 64 buckets.
+      {{"game", "ui", "pause", "quit", "options", "Howtoplay", "Cutscene", "credits"}, "extra", true},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> log;
+    std::vector<std::string> expected;
+    for (size_t i = 0; i < c.spaces.size(); ++i) {
+      const int id = 57 + static_cast<int>(i);
+      Entity* probe = Probe(c.spaces[i], &log, id);
+      if (i + 1 == c.spaces.size())
+        probe->AttachComponent(new SpaceMaker(c.created, c.withEntity ? Probe("newcomer", &log, 70) : nullptr));
+      AddToSpace(c.spaces[i], probe);
+      expected.push_back("update " + std::to_string(id));
+    }
+    UpdateAllSpaces();
+    std::vector<std::string> first = Updates(log);
+    std::sort(first.begin(), first.end());
+    std::vector<std::string> once = expected;
+    if (c.withEntity) once.push_back("update 70");  // a space made during the walk is walked too
+    std::sort(once.begin(), once.end());
+    EXPECT_EQ(first, once) << "made " << c.created << " from " << c.spaces.back();
+    ASSERT_NE(GetSpaceRegistry().Find(c.created), nullptr);
+
+    log.clear();
+    UpdateAllSpaces();
+    std::vector<std::string> second = Updates(log);
+    std::sort(second.begin(), second.end());
+    EXPECT_EQ(second, once) << "the next frame, made " << c.created;
+    DestroyAllSpaces();
+  }
 }

@@ -446,12 +446,22 @@ int VirtualPad::OnRumble(void* pad, Uint16 low, Uint16 high) {
   return 0;
 }
 
-void VirtualPad::Detach() {
+int VirtualPad::DeviceIndex() const {
   for (int device = 0; device < SDL_NumJoysticks(); ++device)
-    if (SDL_JoystickGetDeviceInstanceID(device) == mInstance) {
-      SDL_JoystickDetachVirtual(device);
-      return;
-    }
+    if (SDL_JoystickGetDeviceInstanceID(device) == mInstance) return device;
+  return -1;
+}
+
+void VirtualPad::Detach() {
+  const int device = DeviceIndex();
+  if (device >= 0) SDL_JoystickDetachVirtual(device);
+}
+
+SDL_Event VirtualPad::Added() const {
+  SDL_Event event{};
+  event.type = SDL_CONTROLLERDEVICEADDED;
+  event.cdevice.which = DeviceIndex();
+  return event;
 }
 
 SDL_Joystick* VirtualPad::Joystick() const {
@@ -517,3 +527,18 @@ bool KeepGLLibrariesLoaded() {
 }
 const bool GLKeptLoaded = KeepGLLibrariesLoaded();
 }  // namespace
+
+// The leak check at exit also scans the blocks of dynamically loaded libraries' thread-local
+// storage, as the sanitizer runtime recorded them when a thread first reached each one. For a
+// block that starts 16 bytes past a 4096-byte boundary, this runtime (GCC 12's) reads the 16 bytes
+// before it as the header an old C library put there, which here is the allocator's own chunk
+// header, and records a small number as the block's start and a huge one as its size: the leak
+// checker's tracer then scans from that address and dies ("Tracer caught signal 11") after every
+// test has passed. Mesa's shader compiler gets such a block on the main thread with its first
+// shader, at an address that depends on what the driver's other threads allocate meanwhile, so a
+// loaded machine met it in about one drawing test in ten. The blocks are heap chunks allocated by
+// the dynamic linker, which the leak check counts as reachable and scans anyway: the runtime need
+// not keep its own record of them.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif

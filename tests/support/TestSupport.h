@@ -200,6 +200,10 @@ class VirtualPad {
 
   void Detach();
   SDL_JoystickID Instance() const { return mInstance; }
+  // Its SDL device index while attached, else -1.
+  int DeviceIndex() const;
+  // The event SDL queues when the pad arrives (or is announced again).
+  SDL_Event Added() const;
   // The pad's joystick is open once the input layer has seen it arrive.
   SDL_Joystick* Joystick() const;
   void SetAxis(int axis, Sint16 value) const;

@@ -8,6 +8,7 @@ void PlaceCommonSet(LevelBuilder& level, Vec2 hero1, Vec2 hero2) {
   level.Place("game", "player2", hero2);
   level.Place("game", "Chain", Vec2(0, 0));
   level.Place("ui", "Fade", Vec2(400, 250));
+  level.Place("ui", "PlayerHealthBar", Vec2(400, 470));
   level.Place("ui", "PlayerHealth", Vec2(400, 470));
   PlacePauseMenu(level);
 }

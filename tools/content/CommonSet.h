@@ -8,8 +8,8 @@ namespace content {
 
 // Space "game": "gameEntity" first (the game flow and the camera run before anything that writes
 // the screen uniforms after them, such as the tether), then the heroes at their start positions,
-// then "Chain". Space "ui": "Fade" first, then the heroes' shared health bar "PlayerHealth".
-// Space "pause": the pause menu (PlacePauseMenu).
+// then "Chain". Space "ui": "Fade" first, then the frame "PlayerHealthBar" and over it the heroes'
+// shared health bar "PlayerHealth". Space "pause": the pause menu (PlacePauseMenu).
 void PlaceCommonSet(LevelBuilder& level, Vec2 hero1, Vec2 hero2);
 
 // The pause menu of a playing level, in UI units (Menus.cpp): its panel, the logo, and the Resume,

@@ -48,10 +48,10 @@ void AddTetherStream(Entity* hero, const HeroLook& look) {
   stream->mMinLifeTime = 0.6f;
   stream->mMaxLifeTime = 1.1f;
   stream->mContinuous = true;
-  stream->mNumParticles = 40;
+  stream->mNumParticles = 90;  // dense enough to read as one line at the break distance
   stream->mVisible = false;
-  stream->mMinScale = 6.0f;
-  stream->mMaxScale = 12.0f;
+  stream->mMinScale = 9.0f;
+  stream->mMaxScale = 16.0f;
   stream->mTexture = TextureNamed("TetherMote");
   stream->mStartingColor = look.streamStart;
   stream->mEndingColor = look.streamEnd;
@@ -61,7 +61,9 @@ void AddTetherStream(Entity* hero, const HeroLook& look) {
   stream->mSinWave = false;
   stream->mDrawToFrame = true;
   stream->mDrawToGlow = true;
-  stream->mAdditiveBlending = true;
+  // Blended, not added: the heroes' colours then read on the light sandstone as on dark basalt,
+  // and the glow pass still gives the motes their halo.
+  stream->mAdditiveBlending = false;
   stream->mActivateGravityWell = true;
   stream->mGravityWeight = 500.0f;
   stream->mMoveAlongLine = false;

@@ -62,10 +62,13 @@ Entity* AddAttack(const char* name, Entity* parent, Vec2 position, int damage, b
   return attack;
 }
 
-int LandedHitSounds() {
+// The landed-hit one-shots made since the one-shot id `firstId` was handed out. A one-shot is only
+// deleted by the registry's update at the start of a frame, so those made during the frame just
+// run are all still kept, however far a slow frame let the mixer play them.
+int LandedHitSoundsSince(unsigned firstId) {
   int count = 0;
   for (const auto& entry : SoundRegistry::OneShotSounds)
-    if (entry.second->mEventPath == "event:/SFX/LandedHit") ++count;
+    if (entry.first >= firstId && entry.second->mEventPath == "event:/SFX/LandedHit") ++count;
   return count;
 }
 }  // namespace
@@ -115,13 +118,13 @@ TEST(EnemyLogic, AHeroAttackCostsAPointWithKnockbackAndHitStopOnBothSidesAndIsRe
     HealthLogic* heroHealth = world.Hero(1)->Get<HealthLogic>();
     heroHealth->mHitStopActive = false;
     heroHealth->mHitStopTimer = 0.0f;
-    const int soundsBefore = LandedHitSounds();
+    const unsigned firstSound = SoundRegistry::NextOneShotId;
     world.Frame();
     HealthLogic* health = enemy->Get<HealthLogic>();
     EXPECT_EQ(20 - health->mCurrentHealth, c.lost) << c.what;
     EXPECT_EQ(FindEntityById("game", attackId) == nullptr, c.removed) << c.what;
     // Once per hit landed; an attack that stays (no damage record) sounds on every contact.
-    const int sounds = LandedHitSounds() - soundsBefore;
+    const int sounds = LandedHitSoundsSince(firstSound);
     if (!c.sound) EXPECT_EQ(sounds, 0) << c.what;
     else if (c.removed) EXPECT_EQ(sounds, 1) << c.what;
     else EXPECT_GE(sounds, 1) << c.what;

@@ -1,0 +1,7 @@
+#include "game/behaviours/ComponentTemplate.h"
+
+static ComponentTemplate ComponentTemplatePrototype;
+
+ComponentTemplate::ComponentTemplate() : Component(TypeId, "ComponentTemplate") {
+  RegisterComponentFactory<ComponentTemplate>(GetName());
+}
