@@ -38,9 +38,12 @@ bool Charging(Entity* squirt) {
   return dash->mAimed;
 }
 
-int SoundsOf(const char* path) {
+// The one-shots of that path made since the id `firstId` was handed out (the registry deletes a
+// finished one-shot only at the start of a frame, so those of the frame just run are all kept).
+int SoundsSince(const char* path, unsigned firstId) {
   int count = 0;
-  for (const auto& entry : SoundRegistry::OneShotSounds) count += entry.second->mEventPath == path ? 1 : 0;
+  for (const auto& entry : SoundRegistry::OneShotSounds)
+    count += entry.first >= firstId && entry.second->mEventPath == path ? 1 : 0;
   return count;
 }
 }  // namespace
@@ -103,11 +106,11 @@ TEST(TempleFight, AHerosStrikeCostsASquirtAPointAndTheLastKillsIt) {
   world.Frame();
   HealthLogic* health = squirt->Get<HealthLogic>();
   ASSERT_EQ(health->mCurrentHealth, 3);
-  const int landed = SoundsOf("event:/SFX/LandedHit");
+  const unsigned firstSound = SoundRegistry::NextOneShotId;
   const Vec2 struck = At(squirt);
   world.HoldKey('f', 1);
   EXPECT_EQ(health->mCurrentHealth, 2);
-  EXPECT_EQ(SoundsOf("event:/SFX/LandedHit"), landed + 1);
+  EXPECT_EQ(SoundsSince("event:/SFX/LandedHit", firstSound), 1);
   EXPECT_TRUE(health->mHitStopActive);
   EXPECT_TRUE(world.Hero(1)->Get<HealthLogic>()->mHitStopActive) << "the hero feels its hit land";
   EXPECT_TRUE(GetSpace("game")->mEntities.FindAllByName("pAttack").Empty()) << "the strike is spent";
@@ -122,9 +125,10 @@ TEST(TempleFight, AHerosStrikeCostsASquirtAPointAndTheLastKillsIt) {
   at->mPosition = hero->mPosition + Vec2(90, 2);
   at->mDirty = true;
   world.Frame();
+  const unsigned lastSound = SoundRegistry::NextOneShotId;
   world.HoldKey('f', 1);
   EXPECT_LE(health->mCurrentHealth, 0);
-  EXPECT_EQ(SoundsOf("event:/SFX/EnemyDeath"), 1);
+  EXPECT_EQ(SoundsSince("event:/SFX/EnemyDeath", lastSound), 1);
   world.Frames(10);
   EXPECT_EQ(FindEntityById("game", squirtId), nullptr);
   CinematicLock = false;
