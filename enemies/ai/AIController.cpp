@@ -92,6 +92,11 @@ void AIController::Initialize() {
 
 void AIController::Update() {
   if (mRoot == nullptr) return;
+  if (IsOutOfHealth(mOwner)) {
+    // A dying enemy neither chases nor hurts while it shrinks away.
+    if (DamageLogic* damage = mOwner->Get<DamageLogic>()) damage->mDamageOnCollide = false;
+    return;
+  }
   if (auto* action = dynamic_cast<DecisionTreeAction*>(mRoot->MakeDecision())) {
     action->Execute();
     return;

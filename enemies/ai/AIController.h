@@ -2,8 +2,9 @@
 // around the point where it was initialised, follows the nearer hero once that hero is within 300
 // units, and within 100 units swells up and dashes at it, leaving "SquirtTrail" entities behind.
 // Once a dash has begun the controller stays locked on it until the cycle ends, whatever the
-// distances. Each hero attack entity ("pAttack", "pAttackProjectile") touching it costs one point
-// (through HealthLogic::TakeDamage, whose own guards decide how often that lands).
+// distances; once its hit points are gone the enemy stands still and harmless while it dies. Each
+// hero attack entity ("pAttack", "pAttackProjectile") touching it costs one point (through
+// HealthLogic::TakeDamage, whose own guards decide how often that lands).
 //
 // The entity also carries a Transform, a Sprite and a DamageLogic (whose "mDamageOnCollide" is on
 // only while it dashes); a HealthLogic is optional. The tree is built in Initialize; a copy made by

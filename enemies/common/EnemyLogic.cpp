@@ -48,6 +48,11 @@ bool IsEnemyPaused(const Entity* entity) {
   return enemy != nullptr && enemy->mPaused;
 }
 
+bool IsOutOfHealth(const Entity* entity) {
+  const HealthLogic* health = entity != nullptr ? entity->Get<HealthLogic>() : nullptr;
+  return health != nullptr && health->mCurrentHealth <= 0;
+}
+
 PlayerLogic* AttackingHero(const Entity* attack) {
   return attack != nullptr && attack->mParent != nullptr ? attack->mParent->Get<PlayerLogic>() : nullptr;
 }

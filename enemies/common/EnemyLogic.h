@@ -42,6 +42,9 @@ class EnemyLogic : public Component {
 // Behaviours that stand still with a paused enemy ask here.
 bool IsEnemyPaused(const Entity* entity);
 
+// Whether the entity has a HealthLogic whose hit points are gone (it is dying or dead).
+bool IsOutOfHealth(const Entity* entity);
+
 // The hero behind an attack entity: the PlayerLogic of its parent, or null when it has no parent or
 // the parent is no hero.
 PlayerLogic* AttackingHero(const Entity* attack);

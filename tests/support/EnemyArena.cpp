@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "engine/Space.h"
 #include "engine/Transform.h"
+#include "game/heroes/HealthLogic.h"
 #include "game/heroes/PlayerLogic.h"
 
 namespace {
@@ -18,6 +19,18 @@ Entity* NewEntityWithTransform(const char* name, Vec2 size) {
   entity->SetName(name);
   entity->AddComponent<Transform>()->mScale = size;
   return entity;
+}
+
+Entity* NewHeroAttack(const char* name, Entity* parent) {
+  Entity* attack = NewEntityWithTransform(name, Vec2(30, 30));
+  attack->AddComponent<SquareCollider>()->mGhost = true;
+  DamageLogic* hit = attack->AddComponent<DamageLogic>();
+  hit->mDamage = 1;
+  hit->mActive = true;
+  hit->mCanKnockback = true;
+  hit->mKnockbackPower = 500.0f;
+  attack->mParent = parent;
+  return attack;
 }
 
 Vec2 PositionOf(const Entity* entity) { return entity->Get<Transform>()->mPosition; }
@@ -52,6 +65,24 @@ void EnemyArena::PlaceHero(int player, Vec2 position) {
 void EnemyArena::RemoveHero(int player) {
   MarkForDestroy("game", Hero(player));
   RemoveDestroyedEntities();
+}
+
+PlayerLogic& EnemyArena::ArmHero(int player, int comboStep) {
+  Entity* hero = Hero(player);
+  if (hero->Get<HealthLogic>() == nullptr) {
+    HealthLogic* health = hero->AddComponent<HealthLogic>();
+    health->mMaxHealth = 100;
+    health->Initialize();
+  }
+  PlayerLogic* logic = hero->Get<PlayerLogic>();
+  if (logic == nullptr) logic = hero->AddComponent<PlayerLogic>();
+  logic->mPlayerNum = player;
+  logic->mPauseTime_1 = 0.05f;
+  logic->mPauseTime_2 = 0.07f;
+  logic->mPauseTime_3 = 0.12f;
+  logic->mComboStep = comboStep;
+  logic->mLandedHitSoundName = SoundName("event:/SFX/LandedHit");
+  return *logic;
 }
 
 Entity* EnemyArena::Add(Entity* entity, Vec2 position) {

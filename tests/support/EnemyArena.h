@@ -16,6 +16,7 @@
 #include "engine/Math.h"
 
 class Entity;
+class PlayerLogic;
 
 class EnemyArena {
  public:
@@ -30,6 +31,10 @@ class EnemyArena {
   void PlaceHero(int player, Vec2 position);
   // The hero leaves the game (it is deleted at once).
   void RemoveHero(int player);
+  // Gives the stand-in what a real hero has for the enemy side: a HealthLogic and a PlayerLogic
+  // (not initialised: no keys, orbs or bindings), so that an attack entity whose parent it is
+  // counts as a hero's, with the hit-stop of `comboStep` (pause times 0.05, 0.07, 0.12 s).
+  PlayerLogic& ArmHero(int player, int comboStep = 1);
 
   // Places the entity, initialises its components and adds it to "game".
   Entity* Add(Entity* entity, Vec2 position);
@@ -45,4 +50,7 @@ class EnemyArena {
 
 // An entity with a Transform of that size at the origin, named `name`.
 Entity* NewEntityWithTransform(const char* name, Vec2 size);
+// An attack entity as the heroes spawn them ("pAttack", "pAttackProjectile"): a ghost box of 30 x 30
+// with a DamageLogic (damage 1, knockback power 500), whose parent is `parent`; not yet in a space.
+Entity* NewHeroAttack(const char* name, Entity* parent);
 Vec2 PositionOf(const Entity* entity);

@@ -147,6 +147,10 @@ const std::string StartDirectory = fs::current_path().string();
 }  // namespace
 
 Pixel Screenshot::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) {
+    ADD_FAILURE() << "(" << x << ", " << y << ") lies outside the " << width << " x " << height << " picture";
+    return Pixel{};
+  }
   const unsigned char* p = &rgb[3 * (static_cast<size_t>(y) * width + x)];
   return Pixel{p[0], p[1], p[2]};
 }

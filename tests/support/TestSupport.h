@@ -91,6 +91,7 @@ bool PixelNear(const Pixel& p, int r, int g, int b, int tolerance = 3);
 struct Screenshot {
   int width = 0, height = 0;
   std::vector<unsigned char> rgb;
+  // A point outside the picture fails the test (and reads as black).
   Pixel At(int x, int y) const;
   // The pixel under a point in UI units (x 0..800, y 0..500 downwards), or under a world point
   // seen by a camera at the origin with zoom 1.

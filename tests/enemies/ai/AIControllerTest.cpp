@@ -247,3 +247,16 @@ TEST(DecisionTree, EveryNodeClassIsMadeByNameFromTheStart) {
     delete node;
   }
 }
+
+TEST(AIController, ADyingEnemyStandsStillAndHarmless) {
+  EnemyArena arena;
+  Entity* enemy = arena.Add(MakeAIEnemy(), Vec2(0, 0));
+  arena.PlaceHero(1, Vec2(60, 0));
+  arena.Frames(15);  // charging its dash
+  ASSERT_TRUE(AI(enemy).mLocked);
+  enemy->Get<HealthLogic>()->mCurrentHealth = 0;
+  enemy->Get<DamageLogic>()->mDamageOnCollide = true;
+  arena.Frames(4);
+  EXPECT_EQ(PositionOf(enemy), Vec2(0, 0));
+  EXPECT_FALSE(enemy->Get<DamageLogic>()->mDamageOnCollide);
+}
