@@ -91,8 +91,9 @@ const Json::Value* EntitiesOf(const std::string& level, const std::string& space
 // names an archetype outside its folder, is skipped with one line.
 std::string ArchetypeOf(const std::string& level, const Json::Value& element) {
   if (element.isNull()) return std::string();
-  if ((element.type() == Json::intValue || element.type() == Json::uintValue) && element.asLargestInt() == 0)
-    return std::string();
+  // Each kind of integer is compared in its own width: a value past the signed range is no 0.
+  if (element.type() == Json::intValue && element.asLargestInt() == 0) return std::string();
+  if (element.type() == Json::uintValue && element.asLargestUInt() == 0) return std::string();
   if (!element.isObject() || element.empty()) {
     std::cout << "Level " << level << ": skipped an entity element that is not an object with a member"
               << std::endl;

@@ -175,6 +175,8 @@ TEST_F(LevelFiles, BadInputIsSkippedWithOneLineEach) {
       {R"({"Spaces": {"game": 5, "ui": [)" + hero + "]}}", {"ui: hero(2,3)"}, 1},
       {R"({"Spaces": {"game": [null, 0, "s", {}, 5, [1], true, )" + hero + "]}}", {"game: hero(2,3)"}, 5},
       {R"({"Spaces": {"game": [{"../levels/l": {}}, {"a/b": {}}, {"": {}}, )" + hero + "]}}", {"game: hero(2,3)"}, 3},
+      // Integers past the signed 64-bit range, or below zero, are no placeholders.
+      {R"({"Spaces": {"game": [18446744073709551615, -9223372036854775808, 0, )" + hero + "]}}", {"game: hero(2,3)"}, 2},
       // A missing archetype still gives an entity of that name.
       {R"({"Spaces": {"game": [{"ghost": {"Transform": {}}}]}})", {"game: ghost"}, 1},
       // A Transform without usable values keeps the archetype's.
