@@ -1,9 +1,14 @@
-// The things of the world the heroes use on their way: the level exit, a stone archway filled with
-// a swirling emerald light that rises and pulses ("ExitPortal", eight frames, looping). Green and
-// white, so that it reads neither as a hero, an enemy, a hazard nor a pickup.
+// The things of the world the heroes use on their way:
+// - the level exit, a stone archway filled with a swirling emerald light that rises and pulses
+//   ("ExitPortal", eight frames, looping). Green and white, so that it reads neither as a hero, an
+//   enemy, a hazard nor a pickup;
+// - the healing crystal, a cluster of bright cyan prisms on a dark rock with a glint that runs
+//   over it ("Crystal", four frames, looping), the shard it bursts into ("CrystalShard", a small
+//   cyan diamond with a white heart) and the sparkle a spell leaves on it ("SpellSpark").
 //
-// Sections: helpers; the exit; the subject.
+// Sections: helpers; the exit; the crystal; the subject.
 #include <algorithm>
+#include <vector>
 
 #include "tools/art/ArtLib.h"
 
@@ -97,6 +102,71 @@ Image ExitFrame(int frame) {
   return image;
 }
 
+// ---- The crystal ----------------------------------------------------------------------------------
+
+constexpr int kCrystalWidth = 96, kCrystalHeight = 128, kCrystalFrames = 4;
+const Rgba kIce{120, 236, 255, 255}, kIceDark{34, 140, 196, 255}, kIceLight{214, 252, 255, 255},
+    kWhite{255, 255, 255, 255};
+
+// A six-sided prism standing from (cx, bottom) up to (cx, top), `w` pixels to each side: its left
+// face in shade, its right face lit, a bright ridge between them.
+void Prism(Image& image, int cx, int top, int bottom, int w, int tip) {
+  const std::vector<int> leftX = {cx * 16, cx * 16, (cx - w) * 16, (cx - w) * 16};
+  const std::vector<int> leftY = {top * 16, bottom * 16, (bottom - w / 2) * 16, (top + tip) * 16};
+  const std::vector<int> rightX = {cx * 16, (cx + w) * 16, (cx + w) * 16, cx * 16};
+  const std::vector<int> rightY = {top * 16, (top + tip) * 16, (bottom - w / 2) * 16, bottom * 16};
+  FillPolygon(image, leftX, leftY, kIceDark);
+  FillPolygon(image, rightX, rightY, kIce);
+  FillSegment(image, cx * 16, top * 16 + 16, cx * 16, bottom * 16 - 16, 14, kIceLight);
+  // A pale streak down the lit face.
+  FillSegment(image, (cx + w / 2) * 16, (top + tip + 4) * 16, (cx + w / 2) * 16, (bottom - w) * 16, 10,
+              WithAlpha(kWhite, 150));
+}
+
+// A four-pointed glint of `r` pixels around (cx, cy).
+void Glint(Image& image, int cx, int cy, int r, int alpha) {
+  FillSegment(image, (cx - r) * 16, cy * 16, (cx + r) * 16, cy * 16, 12, WithAlpha(kWhite, alpha));
+  FillSegment(image, cx * 16, (cy - r) * 16, cx * 16, (cy + r) * 16, 12, WithAlpha(kWhite, alpha));
+  FillDisc(image, cx * 16, cy * 16, 40, WithAlpha(kWhite, alpha));
+}
+
+Image CrystalFrame(int frame) {
+  Image image(kCrystalWidth, kCrystalHeight);
+  // A soft cyan glow on the ground and the dark rock the prisms grow from.
+  FillEllipse(image, 48 * 16, 112 * 16, 44 * 16, 12 * 16, WithAlpha(kIce, 60));
+  FillEllipse(image, 48 * 16, 110 * 16, 34 * 16, 10 * 16, {40, 44, 56, 255});
+  FillEllipse(image, 44 * 16, 106 * 16, 26 * 16, 7 * 16, {62, 66, 80, 255});
+  Prism(image, 28, 50, 110, 11, 10);
+  Prism(image, 68, 42, 110, 12, 11);
+  Prism(image, 48, 14, 112, 16, 14);
+  Outline(image, {12, 40, 70, 255});
+  // The glint climbs the middle prism and jumps to a side one, frame by frame.
+  const int glintX[kCrystalFrames] = {52, 50, 70, 30};
+  const int glintY[kCrystalFrames] = {86, 40, 56, 64};
+  Glint(image, glintX[frame], glintY[frame], 7, 230);
+  return image;
+}
+
+Image CrystalShard() {
+  Image image(32, 32);
+  FillDisc(image, 16 * 16, 16 * 16, 15 * 16, WithAlpha(kIce, 70));
+  FillPolygon(image, {16 * 16, 25 * 16, 16 * 16, 7 * 16}, {3 * 16, 16 * 16, 29 * 16, 16 * 16}, kIce);
+  FillPolygon(image, {16 * 16, 16 * 16, 7 * 16}, {3 * 16, 29 * 16, 16 * 16}, kIceDark);
+  FillDisc(image, 17 * 16, 15 * 16, 4 * 16, kWhite);
+  return image;
+}
+
+// A soft round sparkle, white at its heart: tinted by the particle system's colours.
+Image SpellSpark() {
+  Image image(16, 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const int dx = 2 * x - 15, dy = 2 * y - 15, d2 = dx * dx + dy * dy;
+      if (d2 < 225) image.At(x, y) = WithAlpha(kWhite, Clamp255(255 - d2 * 255 / 225));
+    }
+  return image;
+}
+
 }  // namespace
 
 // ---- The subject --------------------------------------------------------------------------------
@@ -106,4 +176,10 @@ ART_SUBJECT(World) {
                     Sheet(kExitWidth, kExitHeight, 4, 2, kExitFrames,
                           [](Image& image, int left, int top, int f) { image.Stamp(ExitFrame(f), left, top); }),
                     4, 2, "0.1", true);
+  out.AnimatedSheet("Crystal",
+                    Sheet(kCrystalWidth, kCrystalHeight, kCrystalFrames, 1, kCrystalFrames,
+                          [](Image& image, int left, int top, int f) { image.Stamp(CrystalFrame(f), left, top); }),
+                    kCrystalFrames, 1, "0.18", true);
+  out.Png("CrystalShard", CrystalShard());
+  out.Png("SpellSpark", SpellSpark());
 }
