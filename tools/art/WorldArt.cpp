@@ -4,9 +4,13 @@
 //   enemy, a hazard nor a pickup;
 // - the healing crystal, a cluster of bright cyan prisms on a dark rock with a glint that runs
 //   over it ("Crystal", four frames, looping), the shard it bursts into ("CrystalShard", a small
-//   cyan diamond with a white heart) and the sparkle a spell leaves on it ("SpellSpark").
+//   cyan diamond with a white heart) and the sparkle a spell leaves on it ("SpellSpark");
+// - the temple's gate, sandstone posts and lintel over a bronze portcullis that rises when its
+//   switch is struck ("TempleDoor", six frames played once: the first closed, the last open), and
+//   the switch, a rune stone on a pedestal ("TempleSwitch") with the sparks that hover over it
+//   until it is struck ("SwitchSpark").
 //
-// Sections: helpers; the exit; the crystal; the subject.
+// Sections: helpers; the exit; the crystal; the door and the switch; the subject.
 #include <algorithm>
 #include <vector>
 
@@ -167,6 +171,83 @@ Image SpellSpark() {
   return image;
 }
 
+// ---- The door and the switch ----------------------------------------------------------------------
+
+constexpr int kDoorWidth = 160, kDoorHeight = 128, kDoorFrames = 6;
+const Rgba kSand{214, 178, 120, 255}, kSandDark{150, 114, 70, 255}, kTeal{40, 170, 160, 255},
+    kBronze{150, 104, 50, 255}, kBronzeLight{214, 162, 86, 255}, kBronzeDark{84, 54, 24, 255};
+
+// A block of sandstone with a lit top edge, a shaded bottom one and a grain.
+void SandBlock(Image& image, int x, int y, int w, int h, uint32_t seed) {
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) {
+      const int grain = (FractalNoise((x + i) & 127, (y + j) & 127, 128, seed) - 128) / 6;
+      Rgba c = Shade(kSand, grain);
+      if (j < 3) c = Shade(c, 16);
+      if (j >= h - 3 || i >= w - 2) c = Shade(c, -26);
+      if (i < 2) c = Shade(c, 10);
+      image.Paint(x + i, y + j, c);
+    }
+}
+
+Image DoorFrame(int frame) {
+  Image image(kDoorWidth, kDoorHeight);
+  const int postWidth = 22, lintelHeight = 26;
+  // The portcullis between the posts, raised by a fifth of its height each frame.
+  const int openingLeft = postWidth, openingRight = kDoorWidth - postWidth;
+  const int gateBottom = kDoorHeight - 4 - frame * (kDoorHeight - lintelHeight) / (kDoorFrames - 1);
+  if (gateBottom > lintelHeight) {
+    for (int x = openingLeft + 6; x < openingRight; x += 16)  // the uprights, pointed at the foot
+      FillRect(image, x, lintelHeight, 6, gateBottom - lintelHeight, kBronze);
+    for (int y = gateBottom - 14; y > lintelHeight; y -= 18) FillRect(image, openingLeft, y, openingRight - openingLeft, 5, kBronze);
+    for (int x = openingLeft + 6; x < openingRight; x += 16) {
+      FillRect(image, x, lintelHeight, 2, gateBottom - lintelHeight, kBronzeLight);
+      FillPolygon(image, {x * 16, (x + 6) * 16, (x + 3) * 16}, {gateBottom * 16, gateBottom * 16, (gateBottom + 6) * 16},
+                  kBronzeDark);
+    }
+  }
+  // Posts of three blocks each, the lintel across them with its teal frieze.
+  for (int b = 0; b < 3; ++b) {
+    const int y = lintelHeight + b * (kDoorHeight - lintelHeight) / 3;
+    const int h = (kDoorHeight - lintelHeight) / 3;
+    SandBlock(image, 0, y, postWidth, h, 41 + static_cast<uint32_t>(b));
+    SandBlock(image, kDoorWidth - postWidth, y, postWidth, h, 44 + static_cast<uint32_t>(b));
+  }
+  SandBlock(image, 0, 0, kDoorWidth, lintelHeight, 47);
+  FillRect(image, 6, 10, kDoorWidth - 12, 6, kTeal);
+  for (int x = 12; x < kDoorWidth - 12; x += 14)
+    FillPolygon(image, {x * 16, (x + 4) * 16, (x + 8) * 16, (x + 4) * 16}, {13 * 16, 9 * 16, 13 * 16, 17 * 16},
+                Shade(kTeal, 40));
+  return image;
+}
+
+// The switch: a sandstone pedestal carrying a round rune stone, its teal rune dark until struck
+// (the game makes the struck switch glow).
+Image TempleSwitch() {
+  Image image(64, 80);
+  FillEllipse(image, 32 * 16, 74 * 16, 26 * 16, 6 * 16, {0, 0, 0, 80});
+  SandBlock(image, 14, 46, 36, 28, 51);
+  SandBlock(image, 10, 68, 44, 8, 52);
+  FillDisc(image, 32 * 16, 30 * 16, 20 * 16, kSandDark);
+  FillDisc(image, 32 * 16, 29 * 16, 17 * 16, Shade(kSand, -6));
+  FillDisc(image, 32 * 16, 29 * 16, 11 * 16, Shade(kTeal, -50));
+  FillSegment(image, 32 * 16, 21 * 16, 32 * 16, 37 * 16, 22, kTeal);
+  FillSegment(image, 25 * 16, 26 * 16, 39 * 16, 32 * 16, 22, kTeal);
+  FillSegment(image, 25 * 16, 32 * 16, 39 * 16, 26 * 16, 22, kTeal);
+  Outline(image, {40, 26, 12, 255});
+  return image;
+}
+
+Image SwitchSpark() {
+  Image image(16, 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const int dx = 2 * x - 15, dy = 2 * y - 15, d2 = dx * dx + dy * dy;
+      if (d2 < 225) image.At(x, y) = WithAlpha({180, 255, 236, 255}, Clamp255(255 - d2 * 255 / 225));
+    }
+  return image;
+}
+
 }  // namespace
 
 // ---- The subject --------------------------------------------------------------------------------
@@ -182,4 +263,10 @@ ART_SUBJECT(World) {
                     kCrystalFrames, 1, "0.18", true);
   out.Png("CrystalShard", CrystalShard());
   out.Png("SpellSpark", SpellSpark());
+  out.AnimatedSheet("TempleDoor",
+                    Sheet(kDoorWidth, kDoorHeight, kDoorFrames, 1, kDoorFrames,
+                          [](Image& image, int left, int top, int f) { image.Stamp(DoorFrame(f), left, top); }),
+                    kDoorFrames, 1, "0.12", false);
+  out.Png("TempleSwitch", TempleSwitch());
+  out.Png("SwitchSpark", SwitchSpark());
 }

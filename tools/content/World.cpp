@@ -2,7 +2,9 @@
 // - the level exits, one archetype per level they lead to ("Exit_" + level): a glowing archway with
 //   a ghost box in its opening that takes the heroes on when one of them steps in;
 // - the healing "Crystal" (three hits), the "CrystalShard" it bursts into (every crystal's shards
-//   are clones of one built from it) and the "spellParticles" a spell leaves on a crystal.
+//   are clones of one built from it) and the "spellParticles" a spell leaves on a crystal;
+// - the temple's gate "TempleDoor" (numbered in level order by its DoorTesting, so the k-th gate of
+//   a level opens with its k-th switch) and its "Switch" (the name a switch entity must have).
 #include <string>
 
 #include "engine/Collision.h"
@@ -11,6 +13,9 @@
 #include "game/behaviours/TimedDeath.h"
 #include "game/world/CrystalLogic.h"
 #include "game/world/CrystalShardLogic.h"
+#include "game/world/Door.h"
+#include "game/world/DoorTesting.h"
+#include "game/world/Switch.h"
 #include "render/ParticleSystem.h"
 #include "game/world/ChangeLevelLogic.h"
 #include "render/Sprite.h"
@@ -88,9 +93,51 @@ void MakeCrystals() {
   life->mPaused = false;
   SaveArchetype(sparks);
 }
+void MakeDoorAndSwitch() {
+  Entity* door = NewArchetype("TempleDoor");
+  AddTransform(door, Vec2(160, 128));
+  AddAnimatedSprite(door, "TempleDoor", 0.0f);
+  AddBoxCollider(door, false, true);  // the closed gate bars the way; open, it is a ghost
+  door->AddComponent<Door>()->mDoorOpenSound = SoundName("event:/SFX/DoorOpen");
+  door->AddComponent<DoorTesting>();
+  SaveArchetype(door);
+
+  Entity* lever = NewArchetype("Switch");
+  AddTransform(lever, Vec2(64, 80));
+  AddSprite(lever, "TempleSwitch", 0.0f);
+  AddBoxCollider(lever, false, true, 48, 60)->mOffset = Vec2(0, 8);
+  // Sparks hover over the rune until it is struck.
+  ParticleSystem* sparks = lever->AddComponent<ParticleSystem>();
+  sparks->mMinRotRate = 0.0f;
+  sparks->mMaxRotRate = 0.0f;
+  sparks->mMinAngle = 60.0f;
+  sparks->mMaxAngle = 120.0f;
+  sparks->mMinSpeed = 10.0f;
+  sparks->mMaxSpeed = 30.0f;
+  sparks->mMinLifeTime = 0.6f;
+  sparks->mMaxLifeTime = 1.2f;
+  sparks->mContinuous = true;
+  sparks->mNumParticles = 8;
+  sparks->mMinScale = 4.0f;
+  sparks->mMaxScale = 8.0f;
+  sparks->mTexture = TextureNamed("SwitchSpark");
+  sparks->mStartingColor = Color(0.7f, 1.0f, 0.95f, 1.0f);
+  sparks->mEndingColor = Color(0.2f, 0.8f, 0.7f, 0.0f);
+  sparks->mEndingScale = 1.0f;
+  sparks->mSpawnRange = 18.0f;
+  sparks->mStartingVelocity = Vec2(0.0f, 0.0f);
+  sparks->mInFront = true;
+  sparks->mDrawToFrame = true;
+  sparks->mDrawToGlow = true;
+  sparks->mAdditiveBlending = true;
+  sparks->mLayer = LayerType(1);
+  lever->AddComponent<Switch>()->mSwitchName = SoundName("event:/SFX/Switch");
+  SaveArchetype(lever);
+}
 }  // namespace
 
 CONTENT_ARCHETYPES(World) {
   for (const char* target : kExitTargets) MakeExit(target);
   MakeCrystals();
+  MakeDoorAndSwitch();
 }
