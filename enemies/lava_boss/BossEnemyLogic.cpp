@@ -62,7 +62,8 @@ void BossEnemyLogic::Update() {
 void BossEnemyLogic::OnCollision(Event* event, Entity* listener) {
   const auto* collision = static_cast<CollisionEvent*>(event);
   Entity* attack = collision->mB;
-  if (collision->mA != listener || attack == nullptr || !IsHeroAttackName(attack->mName)) return;
+  // An attack already spent (reported again by another leaf of the broad phase) lands nothing more.
+  if (collision->mA != listener || attack == nullptr || attack->mDestroy || !IsHeroAttackName(attack->mName)) return;
   if (BossEnemyLogic* minion = listener->Get<BossEnemyLogic>()) minion->OnHit(attack);
   MarkForDestroy("game", attack);
   if (attack->mName == "pAttackProjectile") {

@@ -166,7 +166,8 @@ void PillarLogic::Update() {
 void PillarLogic::OnCollision(Event* event, Entity* listener) {
   const auto* collision = static_cast<CollisionEvent*>(event);
   Entity* attack = collision->mB;
-  if (collision->mA != listener || attack == nullptr || !IsHeroAttackName(attack->mName)) return;
+  // An attack already spent (reported again by another leaf of the broad phase) lands nothing more.
+  if (collision->mA != listener || attack == nullptr || attack->mDestroy || !IsHeroAttackName(attack->mName)) return;
   PillarLogic* pillar = listener->Get<PillarLogic>();
   if (pillar == nullptr) return;
   if (!pillar->mHitThisFrame && pillar->mHealth > 0 && !pillar->mFlashing) {

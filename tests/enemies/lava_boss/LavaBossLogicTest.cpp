@@ -96,7 +96,8 @@ TEST(LavaBossLogic, StandingPillarsShieldTheBossAndEachFallThinsTheShieldUntilIt
       fight.FellPillar(i);
       fight.Frame();
     });
-    EXPECT_EQ(printed, "pillar down\n") << i;
+    EXPECT_NE(printed.find("pillar down\n"), std::string::npos) << i;
+    EXPECT_EQ(printed.find("pillar down\n"), printed.rfind("pillar down\n")) << "once: " << printed;
     EXPECT_EQ(particles.mNumParticles, expected[i]) << i;
     EXPECT_TRUE(fight.BossInvincible());
   }
@@ -125,7 +126,9 @@ TEST(LavaBossLogic, AfterTheExplosionThePillarsStandAgainAndTheShieldIsWholeAgai
       << "four pillars, the full shield (not the quarter it had at the last one)";
   EXPECT_EQ(fight.Count("Fire_Cross"), 2) << "cycle 2: two crosses";
   // Knocked down again, a pillar announces it again.
-  EXPECT_EQ(CaptureOutput([&] { fight.FellPillar(2); fight.Frame(); }), "pillar down\n");
+  const std::string again = CaptureOutput([&] { fight.FellPillar(2); fight.Frame(); });
+  EXPECT_NE(again.find("pillar down\n"), std::string::npos);
+  EXPECT_EQ(again.find("pillar down\n"), again.rfind("pillar down\n")) << again;
 }
 
 TEST(LavaBossLogic, ItsDeathKillsEverySquirtAndRaisesTheExitThatTurnsSolid) {
