@@ -43,5 +43,6 @@ CONTENT_LEVELS(Tutorial) {
   }
   level.Place("game", "TutorialColumn", Vec2(-420, -160));
   level.Place("game", "TutorialColumn", Vec2(460, 140));
+  level.Place("game", "Exit_temple_1", Vec2(700, -310));
   level.Save();
 }
