@@ -387,6 +387,14 @@ void LavaBossLogic::ShieldStep() {
   ParticleSystem* particles = shield != nullptr ? shield->Get<ParticleSystem>() : nullptr;
   SquareCollider* box = shield != nullptr ? shield->Get<SquareCollider>() : nullptr;
   HealthLogic* health = mOwner->Get<HealthLogic>();
+  // The shield is made while the boss still hangs at its raised intro height: it keeps to the
+  // boss, so that it surrounds the boss where the boss stands.
+  const Transform* boss = mOwner->Get<Transform>();
+  Transform* place = shield != nullptr ? shield->Get<Transform>() : nullptr;
+  if (boss != nullptr && place != nullptr && place->mPosition != boss->mPosition) {
+    place->mPosition = boss->mPosition;
+    place->mDirty = true;
+  }
 
   if (standing == 4 && particles != nullptr && !particles->mVisible) SoundRegistry::PlayOneShot(mBossShieldSound);
   if (standing >= 1) {
