@@ -27,7 +27,7 @@
       {
          "Transform" : {
             "Name" : "Transform",
-            "Position" : [ 400.0, 32.0 ],
+            "Position" : [ 400.0, 56.0 ],
             "Rotation" : [ 0.0 ],
             "Scale" : [ 420.0, 16.0 ]
          }

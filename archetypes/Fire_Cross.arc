@@ -29,7 +29,7 @@
             "Name" : "Transform",
             "Position" : [ 0.0, 0.0 ],
             "Rotation" : [ 0.0 ],
-            "Scale" : [ 900.0, 40.0 ]
+            "Scale" : [ 900.0, 56.0 ]
          }
       },
       {

@@ -340,9 +340,10 @@ Image FireCross() {
       int heat = across + (n - 128) / 2;
       if (heat <= 0) continue;
       heat = heat > 256 ? 256 : heat;
-      const Rgba colour = heat > 200 ? Mix(kMagmaHot, kWhiteHot, (heat - 200) * 256 / 56)
-                          : heat > 100 ? Mix(kMagma, kMagmaHot, (heat - 100) * 256 / 100)
-                                       : Mix(kMagmaDeep, kMagma, heat * 256 / 100);
+      // Mostly orange and red flame; only the very middle burns yellow.
+      const Rgba colour = heat > 210 ? Mix(kMagma, kMagmaHot, (heat - 210) * 256 / 46)
+                          : heat > 90 ? Mix(kMagmaDeep, kMagma, (heat - 90) * 256 / 120)
+                                      : Mix({120, 10, 6, 255}, kMagmaDeep, heat * 256 / 90);
       c.At(x, y) = WithAlpha(colour, Clamp255(heat * endFade / 256 + 20) * endFade / 256);
     }
   return c;

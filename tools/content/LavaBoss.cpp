@@ -166,19 +166,19 @@ void MakeBoss() {
   logic->mCamWeight = 3;
   logic->mPillarTexture = TextureNamed("LavaPillar");
   logic->mFireCrossTexture = TextureNamed("FireCross");
-  logic->mPillarDist = Vec2(420, 260);
+  logic->mPillarDist = Vec2(460, 330);
   logic->mStunnedTime = 12.0f;
   logic->mMaxChargeTime = 5.0f;
   logic->mMaxExplodeTime = 4.0f;
   logic->mCamZoom = 0.72f;
   logic->mChargingColor = Color(1.0f, 0.3f, 0.05f, 0.9f);
-  logic->mExplodingColor = Color(1.0f, 0.86f, 0.38f, 0.75f);
+  logic->mExplodingColor = Color(1.0f, 0.55f, 0.12f, 0.85f);
   logic->mDisabled = false;
   SaveArchetype(boss);
 
   // The boss's bar across the top of the screen; hidden until the fourth pillar shows itself.
   Entity* bar = NewArchetype("BossHealth");
-  AddTransform(bar, Vec2(420, 16), Vec2(400, 32));
+  AddTransform(bar, Vec2(420, 16), Vec2(400, 56));
   Sprite* sprite = AddUISprite(bar, "PlayerHealth");
   sprite->mColor = Color(1.0f, 0.45f, 0.1f, 1.0f);
   HealthBarLogic* barLogic = bar->AddComponent<HealthBarLogic>();
@@ -202,8 +202,8 @@ void MakePillar() {
   beam->mMaxSpeed = 40.0f;
   beam->mMinLifeTime = 0.25f;
   beam->mMaxLifeTime = 0.6f;
-  beam->mMinScale = 10.0f;
-  beam->mMaxScale = 20.0f;
+  beam->mMinScale = 7.0f;
+  beam->mMaxScale = 14.0f;
   beam->mSinWave = true;
   beam->mSinAmplitude = 6.0f;
   beam->mSinFrequency = 4.0f;
@@ -248,20 +248,21 @@ void MakeShieldAndBeams() {
   // One beam of the nova: sparks streaming out along its line.
   Entity* beam = NewArchetype("Boss_Explosion");
   AddTransform(beam, Vec2(0, 0));
-  ParticleSystem* line = AddParticles(beam, "EmberSpark", 8, Color(1, 0, 0, 1), Color(1, 0, 0, 0));
+  ParticleSystem* line = AddParticles(beam, "EmberSpark", 24, Color(1, 0, 0, 1), Color(1, 0, 0, 0));
   line->mMinSpeed = 150.0f;
   line->mMaxSpeed = 400.0f;
   line->mMinLifeTime = 0.3f;
-  line->mMaxLifeTime = 0.7f;
+  line->mMaxLifeTime = 0.6f;
   line->mMinScale = 10.0f;
   line->mMaxScale = 22.0f;
+  line->mEndingScale = 1.0f;
   line->mInFront = true;
   line->mVisible = false;
   SaveArchetype(beam);
 
   // A bar of flame through the boss that sweeps the room while the pillars stand.
   Entity* cross = NewArchetype("Fire_Cross");
-  AddTransform(cross, Vec2(900, 40));
+  AddTransform(cross, Vec2(900, 56));
   Sprite* flame = AddSprite(cross, "FireCross", 0.0f);
   flame->mIsGlowing = true;
   flame->mIsFloor = true;  // lies on the ground, under the heroes
