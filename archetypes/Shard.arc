@@ -5,7 +5,7 @@
             "AlphaColor" : [ 1.0 ],
             "Color" : [ 1.0, 1.0, 1.0 ],
             "Name" : "Sprite",
-            "Texture" : [ "CrystalShard" ],
+            "Texture" : [ "BossShard" ],
             "UVCoords" : [ 0.0, 0.0 ],
             "UVDimensions" : [ 1.0, 1.0 ],
             "ZLayer" : [ -5 ],

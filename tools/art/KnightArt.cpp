@@ -16,7 +16,7 @@
 //   the sword's cut ("Knight1Slash", hot orange) and the dash's streak ("Knight1DashStreak"), the
 //   thrown hammer ("Knight2Hammer") and the dark mark where it will land ("HammerShadow"), the
 //   crystal the fallen king leaves ("BossCrystal": bright cyan and white, sparkling) and its
-//   shards ("CrystalShard").
+//   shards ("BossShard").
 // Every figure faces left (the engine mirrors it at a negative x scale), as the bosses do, and stands
 // right of its cell's middle, leaving the room in front for its weapon. Knight
 // cells are 128 x 192 pixels (the figure in the lower 160), the king's 96 x 128.
@@ -528,5 +528,5 @@ ART_SUBJECT(Knights) {
   out.Png("Knight2Hammer", ThrownHammer());
   out.Png("HammerShadow", Shadow());
   out.Png("BossCrystal", Crystal());
-  out.Png("CrystalShard", Shard());
+  out.Png("BossShard", Shard());
 }

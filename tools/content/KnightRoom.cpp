@@ -324,7 +324,7 @@ CONTENT_ARCHETYPES(KnightRoom) {
   SaveArchetype(crystal);
   Entity* shard = NewArchetype("Shard");
   AddTransform(shard, Vec2(26, 26));
-  AddSprite(shard, "CrystalShard", -5.0f)->mIsGlowing = true;
+  AddSprite(shard, "BossShard", -5.0f)->mIsGlowing = true;
   AddLifetime(shard, 6.0f, 1.0f);
   SaveArchetype(shard);
 
