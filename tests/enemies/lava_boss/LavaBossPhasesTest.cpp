@@ -226,6 +226,7 @@ TEST(LavaBossPhases, EachNovaIsAnnouncedOnceAndTheStunEndsInTheNextCycle) {
   LavaBossArena fight;
   fight.SkipToFight();
   fight.FellAllPillars();
+  fight.Frame();
   ASSERT_EQ(fight.Logic().mPhase, kBossStunned);
   const std::string printed = CaptureOutput([&] {
     fight.FramesUntil([&] { return fight.Logic().mPhase == kBossExplode; });
