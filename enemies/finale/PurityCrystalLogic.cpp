@@ -244,10 +244,17 @@ void PurityCrystalLogic::FinalSequence() {
     SetPureCenter(mFlickerOn ? transform->mPosition : kOutOfSight);
   } else if (mFinalStage == 3) {
     SetAlpha(throne, 0.0f);
-    if (Entity* lit = Game("ThroneWithCrystal")) {
+    if (Entity* lit = Game("ThroneWithCrystal"); lit != nullptr && TransformOf(lit) != nullptr) {
       if (!mThroneLit) {
         mThroneLit = true;
-        SpawnFromArchetype("EndGameParticles", "game");
+        // The light rises from the throne.
+        Entity* light = CreateFromArchetype("EndGameParticles");
+        if (Transform* at = light->Get<Transform>()) {
+          at->mPosition = TransformOf(lit)->mPosition;
+          at->mDirty = true;
+        }
+        light->InitializeComponents();
+        AddToSpace("game", light);
         SetAlpha(lit, 1.0f);
         SetPureRange(mFinalRange);
       }
