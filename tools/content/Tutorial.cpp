@@ -177,5 +177,7 @@ CONTENT_LEVELS(Tutorial) {
   level.Place("game", "MemsaCutscenePos", Vec2(260, 110));
   level.Place("game", "TutorialCameraWeight", Vec2(300, 0));
   level.Place("game", "Beta", kBetaAt);
+  // The way on, past the pair.
+  level.Place("game", "Exit_temple_1", Vec2(700, -310));
   level.Save();
 }
