@@ -71,19 +71,20 @@ TEST(PurityCrystal, BringsBackTheShardsGatheredBeforeEvenlySpreadAroundIt) {
     ShardCount = c.gathered;
     EnemyArena arena(kFrame);
     Entity* crystal = arena.Add(NewCrystal(), Vec2(100, 50));
+    arena.Frame();  // they come back on the crystal's first frame, and turn in it
     const std::vector<Entity*> shards = Shards();
     ASSERT_EQ(shards.size(), c.degrees.size());
     for (size_t i = 0; i < shards.size(); ++i) {
       const OrbitMe* orbit = shards[i]->Get<OrbitMe>();
       ASSERT_NE(orbit, nullptr);
-      EXPECT_FLOAT_EQ(orbit->mAngle, static_cast<float>(c.degrees[i]) * kDegToRad) << "shard " << i;
+      EXPECT_FLOAT_EQ(orbit->mAngle, static_cast<float>(c.degrees[i]) * kDegToRad + 8.0f * kFrame) << "shard " << i;
       EXPECT_EQ(orbit->mRadius, 20.0f);
       EXPECT_EQ(orbit->mRotSpeed, 8.0f);
       EXPECT_EQ(orbit->mCenterId, crystal->mId);
       EXPECT_FALSE(shards[i]->mSaveToLevel) << "the crystal's, not the level's";
     }
     arena.Frame();
-    EXPECT_FLOAT_EQ(shards[1]->Get<OrbitMe>()->mAngle, static_cast<float>(c.degrees[1]) * kDegToRad + 8.0f * kFrame)
+    EXPECT_FLOAT_EQ(shards[1]->Get<OrbitMe>()->mAngle, static_cast<float>(c.degrees[1]) * kDegToRad + 16.0f * kFrame)
         << "turning at 8 radians a second";
     EXPECT_EQ(ShardCount, c.gathered) << "coming back is not gathering";
   }
