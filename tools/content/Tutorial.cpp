@@ -163,6 +163,7 @@ CONTENT_LEVELS(Tutorial) {
   }
   level.Place("game", "TutorialColumn", Vec2(-420, -160));
   level.Place("game", "TutorialColumn", Vec2(460, 140));
+  level.Place("game", "Exit_temple_1", Vec2(700, -310));
 
   // The lessons, in the order the heroes meet them.
   level.Place("game", "HintWalk", Vec2(-520, -230));
@@ -177,7 +178,5 @@ CONTENT_LEVELS(Tutorial) {
   level.Place("game", "MemsaCutscenePos", Vec2(260, 110));
   level.Place("game", "TutorialCameraWeight", Vec2(300, 0));
   level.Place("game", "Beta", kBetaAt);
-  // The way on, past the pair.
-  level.Place("game", "Exit_temple_1", Vec2(700, -310));
   level.Save();
 }
