@@ -1,7 +1,8 @@
-// The game's levels join up: from the tutorial on, every level holds the common set and one exit,
-// glowing where it stands, to the next level; a hero stepping into it takes both heroes there
-// through the fade. The way ends in the throne room, which has no exit: its ending leads on. Each
-// level's picture at its start is saved for looking at.
+// The game's levels join up: from the tutorial on, every level holds the common set and one way on
+// to the next level: an exit glowing where it stands, which takes both heroes there through the
+// fade when a hero steps into it, or, out of the lava fields and the lava boss's arena, the gate of
+// a cutscene that plays on the way. The way ends in the throne room, which has no exit: its ending
+// leads on. Each level's picture at its start is saved for looking at.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/Level.h"
 #include "engine/Space.h"
 #include "engine/Transform.h"
+#include "game/flow/Cutscene.h"
 #include "game/heroes/HealthLogic.h"
 #include "game/heroes/PlayerLogic.h"
 #include "game/world/ChangeLevelLogic.h"
@@ -58,21 +60,25 @@ TEST(LevelChain, FromTheTutorialEveryExitLeadsToTheNextLevelWithItsCommonSet) {
     world.FrameOf(1100);
     world.Frames(2);
     for (int n = 0; n < 60 && level == "LavaBossRoom" && (Player1Frozen || Player2Frozen); ++n) world.FrameOf(390);
-    if (level == "LavaBossRoom") {
-      // The way on is the gate the boss's death raises: its touch plays the cutscene into the walk
-      // back.
+    if (level == "lava_1_fixed" || level == "LavaBossRoom") {
+      // The way on is a cutscene's gate: in the lava fields it stands at the far end; in the boss's
+      // arena the boss's death raises it. Its touch plays the cutscene into the next level.
       EXPECT_FALSE(Player1Frozen || Player2Frozen);
       EXPECT_TRUE(ExitsOfTheLevel().empty());
       ASSERT_FALSE(SaveScreenshot(world.Picture(), level + ".png").empty());
-      Entity* boss = FindEntity("lavaBoss", "game");
-      ASSERT_NE(boss, nullptr);
-      boss->Get<HealthLogic>()->mCurrentHealth = 0;
+      const char* gateName = level == "lava_1_fixed" ? "Cutscene_3" : "Cutscene_4";
+      if (level == "LavaBossRoom") {
+        Entity* boss = FindEntity("lavaBoss", "game");
+        ASSERT_NE(boss, nullptr);
+        boss->Get<HealthLogic>()->mCurrentHealth = 0;
+      }
       Entity* gate = nullptr;
       for (int n = 0; n < 30 && (gate == nullptr || gate->Get<SquareCollider>()->mGhost); ++n) {
         world.FrameOf(390);
-        gate = FindEntity("Cutscene_4", "game");
+        gate = FindEntity(gateName, "game");
       }
       ASSERT_NE(gate, nullptr);
+      EXPECT_EQ(gate->Get<Cutscene>()->mLevelChangeName, chain[i + 1]);
       Transform* hero = world.Hero(1)->Get<Transform>();
       hero->mPosition = gate->Get<Transform>()->mPosition + Vec2(0, 100);
       hero->mDirty = true;
