@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/Narration.h"
 #include "tools/art/ArtLib.h"
 
 using namespace art;
@@ -393,25 +394,17 @@ Image Credits() {
   return image;
 }
 
-const char* const kNarration[6] = {
-    "A sickness seeps from the old temple and the land turns grey. Two wardens, bound by one tether, "
-    "wake among the mossy ruins.",
-    "Beyond the ruins the temple gates stand open. Somewhere inside, the heart of the corruption beats.",
-    "The knights have fallen and their king is broken. Below the temple, the rock runs red.",
-    "At the core of the fire something vast is waking. They will face it together, or not at all.",
-    "The fire dies. Where the ash settles, grass breaks through, and the way back to the throne lies open.",
-    "The shards become light, and the throne is pure again. The tether holds. The land can breathe.",
-};
 
 }  // namespace
 
 ART_SUBJECT(Cutscenes) {
   Image (*const backs[6])() = {BackRuins, BackTemple, BackHall, BackLava, BackDawn, BackThrone};
+  static_assert(narration::kCount == 6, "one picture set per narration");
   for (int i = 0; i < 6; ++i) {
     const std::string n = "Cutscene" + std::to_string(i);
     out.Png(n + "Back", backs[i]());
     out.Png(n + "Front", Front(i));
-    out.Png(n + "Text", Text(kNarration[i]));
+    out.Png(n + "Text", Text(narration::kWords[i]));
   }
   out.Png("CutsceneLoading", Loading());
   out.Png("CutsceneGate", Gate());
