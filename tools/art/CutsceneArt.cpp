@@ -4,7 +4,7 @@
 // narration's words on a dark band). The story runs from the corrupted ruins to the purified
 // throne, so the first scenes are sick and dark and the last ones clean and bright.
 //
-// Also the loading note, the gate a hero walks into to start a cutscene, the credits (a tall
+// Also the loading note, the credits (a tall
 // picture: the title, who made it and the libraries and fonts used, with their licences) and the
 // credits' background.
 #include <algorithm>
@@ -340,16 +340,6 @@ Image Loading() {
   return image;
 }
 
-// A doorway of light standing on the floor: bright, so a player sees where the way goes on.
-Image Gate() {
-  const int w = 120, h = 150;
-  Image image(w, h);
-  Glow(image, w / 2, h / 2, 70, {190, 240, 255, 255}, 200);
-  FillRoundedRect(image, 22, 14, w - 44, h - 20, 36, WithAlpha({230, 250, 255, 255}, 200), {160, 130, 70, 255}, 6);
-  FillRoundedRect(image, 34, 28, w - 68, h - 40, 28, WithAlpha({255, 255, 255, 255}, 230));
-  return image;
-}
-
 Image CreditsBackground() {
   Image image(400, 250);
   for (int y = 0; y < image.height; ++y)
@@ -407,7 +397,6 @@ ART_SUBJECT(Cutscenes) {
     out.Png(n + "Text", Text(narration::kWords[i]));
   }
   out.Png("CutsceneLoading", Loading());
-  out.Png("CutsceneGate", Gate());
   out.Png("credits", Credits());
   out.Png("CreditsBackground", CreditsBackground());
 }
