@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/Collision.h"
 #include "engine/Entity.h"
 #include "engine/GameState.h"
 #include "engine/Level.h"
 #include "engine/Space.h"
 #include "engine/Transform.h"
+#include "game/heroes/HealthLogic.h"
 #include "game/heroes/PlayerLogic.h"
 #include "game/world/ChangeLevelLogic.h"
 #include "render/Camera.h"
@@ -56,6 +58,28 @@ TEST(LevelChain, FromTheTutorialEveryExitLeadsToTheNextLevelWithItsCommonSet) {
     world.FrameOf(1100);
     world.Frames(2);
     for (int n = 0; n < 60 && level == "LavaBossRoom" && (Player1Frozen || Player2Frozen); ++n) world.FrameOf(390);
+    if (level == "LavaBossRoom") {
+      // The way on is the gate the boss's death raises: its touch plays the cutscene into the walk
+      // back.
+      EXPECT_FALSE(Player1Frozen || Player2Frozen);
+      EXPECT_TRUE(ExitsOfTheLevel().empty());
+      ASSERT_FALSE(SaveScreenshot(world.Picture(), level + ".png").empty());
+      Entity* boss = FindEntity("lavaBoss", "game");
+      ASSERT_NE(boss, nullptr);
+      boss->Get<HealthLogic>()->mCurrentHealth = 0;
+      Entity* gate = nullptr;
+      for (int n = 0; n < 30 && (gate == nullptr || gate->Get<SquareCollider>()->mGhost); ++n) {
+        world.FrameOf(390);
+        gate = FindEntity("Cutscene_4", "game");
+      }
+      ASSERT_NE(gate, nullptr);
+      Transform* hero = world.Hero(1)->Get<Transform>();
+      hero->mPosition = gate->Get<Transform>()->mPosition + Vec2(0, 100);
+      hero->mDirty = true;
+      world.HoldKey('w', 10);
+      for (int n = 0; n < 120 && CurrentLevel->mName == level; ++n) world.FrameOf(390);
+      continue;
+    }
     EXPECT_FALSE(FadeInActive);
     EXPECT_FALSE(Player1Frozen || Player2Frozen);
     const std::vector<Entity*> exits = ExitsOfTheLevel();
