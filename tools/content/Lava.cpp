@@ -1,7 +1,6 @@
 // "lava_1_fixed": black basalt split by glowing orange fissures, rubble and broken columns. A long
 // hall, x -50..2350 and y -50..1250 (24 x 13 cells, the outer ring walls): the heroes come in on the
-// left and leave on the right through the gate of the cutscene that leads into the lava boss's
-// arena ("Cutscene_3").
+// left and leave through the exit on the right.
 #include "tools/content/CommonSet.h"
 #include "tools/content/Content.h"
 #include "tools/content/Rooms.h"
@@ -37,6 +36,6 @@ CONTENT_LEVELS(Lava) {
               {'k', {"LavaColumns"}},
               {'.', {"LavaFloorCorrupted", "LavaFloorPure"}}});
   WallRoom(level, Vec2(0, 0), columns, rows);
-  level.Place("game", "Cutscene_3", Vec2(2160, 600));
+  level.Place("game", "Cutscene_3", Vec2(2160, 600));  // the way on, into the boss's arena
   level.Save();
 }
