@@ -195,7 +195,7 @@ void MakeSnail() {
 }
 
 void MakeFireTrail() {
-  // Burns 2 s, then shrinks by 7 % a frame: harmless at a third of its size, gone soon after.
+  // Burns 2 s, then shrinks by 15 % a frame: harmless at a third of its size, gone soon after.
   Entity* trail = NewArchetype("FireTrail");
   AddTransform(trail, Vec2(70, 70));
   Sprite* flames = AddAnimatedSprite(trail, "FireTrail", 0.0f);
@@ -205,7 +205,7 @@ void MakeFireTrail() {
   AddEnemyRecords(trail, {0, 0.0f, 3, 0.0f}, false);
   FireTrail* fire = trail->AddComponent<FireTrail>();
   fire->mMaxLifeTime = 2.0f;
-  fire->mScaleFactor = 0.93f;
+  fire->mScaleFactor = 0.85f;
   fire->mDmg = 3;
   SaveArchetype(trail);
 }
