@@ -56,5 +56,6 @@ CONTENT_LEVELS(Temple) {
   }
   level.Place("game", "TemplePillar", Vec2(-230, -110));
   level.Place("game", "TemplePillar", Vec2(230, -110));
+  level.Place("game", "Exit_KnightBossRoom", Vec2(-330, -150));
   level.Save();
 }
