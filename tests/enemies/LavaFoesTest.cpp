@@ -96,3 +96,27 @@ TEST(LavaFoes, AFireGolemWalksToTheHeroesMiddleAndChargesOnPastTheNearerHero) {
   ASSERT_TRUE(charged);
   EXPECT_LT(Distance(At(golem), middle), 40.0f) << "it charges from between the heroes";
 }
+
+TEST(LavaFoes, TheLavaHallsSnailsAndGolemsWaitAlongTheWayAndFightWhenTheHeroesCome) {
+  GameWorld world("lava_1_fixed", 100);
+  world.WaitForRelease();
+  const EntityList snails = GetSpace("game")->mEntities.FindAllByName("Snail");
+  const EntityList golems = GetSpace("game")->mEntities.FindAllByName("FireGolem");
+  ASSERT_EQ(snails.Size(), 3u);
+  ASSERT_EQ(golems.Size(), 2u);
+  world.Frames(3);
+  for (Entity* snail : snails) EXPECT_EQ(snail->Get<SnailEnemyLogic>()->mState, SnailEnemyLogic::Wandering);
+  for (Entity* golem : golems) EXPECT_EQ(golem->Get<FireGolemLogic>()->mState, FireGolemLogic::Wandering);
+  // The heroes walk up to the first snail and the first golem beyond it.
+  Entity* snail = snails.At(0);
+  for (int player = 1; player <= 2; ++player) {
+    Transform* hero = world.Hero(player)->Get<Transform>();
+    hero->mPosition = At(snail) + Vec2(player == 1 ? 150.0f : 230.0f, player == 1 ? 120.0f : 190.0f);
+    hero->mDirty = true;
+  }
+  for (int frame = 0; frame < 16; ++frame) world.Frame();
+  EXPECT_EQ(snail->Get<SnailEnemyLogic>()->mState, SnailEnemyLogic::Chasing);
+  EXPECT_FALSE(world.NewlySpawned("FireTrail").empty()) << "it leaves fire behind";
+  EXPECT_NE(golems.At(0)->Get<FireGolemLogic>()->mState, FireGolemLogic::Wandering) << "the golem comes too";
+  SaveScreenshot(world.Picture(), "lava_fight.png");
+}

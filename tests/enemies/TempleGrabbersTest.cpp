@@ -89,6 +89,7 @@ TEST(TempleGrabbers, TheJockeyRidesAHeroAndIsHurtOnlyWhileRiding) {
   world.WaitForRelease();
   Entity* jockey = SpawnAt("Jockey", world.Position(2) + Vec2(200, 40));
   HealthLogic* health = jockey->Get<HealthLogic>();
+  const int jockeyId = jockey->mId;
   world.Frame();
   StrikeAt(world.Hero(2), At(jockey));
   world.Frames(2);
@@ -107,5 +108,29 @@ TEST(TempleGrabbers, TheJockeyRidesAHeroAndIsHurtOnlyWhileRiding) {
   world.Frame();
   EXPECT_FALSE(Player2Grabbed);
   world.Frames(10);
-  EXPECT_TRUE(GetSpace("game")->mEntities.FindAllByName("Jockey").Empty());
+  EXPECT_EQ(FindEntityById("game", jockeyId), nullptr);
+}
+
+TEST(TempleGrabbers, TheGuardRoomEastOfTheFirstHoldsASmokerAndAJockeyThatWakeWhenTheHeroesComeIn) {
+  GameWorld world("temple_1", 100);
+  world.WaitForRelease();
+  Entity* smoker = FindEntity("Smoker", "game");
+  Entity* jockey = FindEntity("Jockey", "game");
+  ASSERT_NE(smoker, nullptr);
+  ASSERT_NE(jockey, nullptr);
+  EXPECT_GT(At(smoker).x, 400.0f) << "beyond the first room";
+  EXPECT_GT(At(jockey).x, 400.0f);
+  world.Frames(5);
+  EXPECT_EQ(jockey->Get<JockeyLogic>()->mState, JockeyLogic::Wandering) << "the heroes start out of its reach";
+  EXPECT_EQ(smoker->Get<SmokerLogic>()->mState, SmokerLogic::Searching);
+  // Both heroes step through the doorway.
+  for (int player = 1; player <= 2; ++player) {
+    Transform* hero = world.Hero(player)->Get<Transform>();
+    hero->mPosition = Vec2(player == 1 ? 520.0f : 580.0f, 190.0f);
+    hero->mDirty = true;
+  }
+  for (int i = 0; i < 30 && jockey->Get<JockeyLogic>()->mState != JockeyLogic::Riding; ++i) world.Frame();
+  EXPECT_EQ(jockey->Get<JockeyLogic>()->mState, JockeyLogic::Riding);
+  world.Frames(3);
+  SaveScreenshot(world.Picture(), "temple_guard_room.png");
 }

@@ -1,11 +1,12 @@
 // The temple level "temple_1": sandstone and teal. Its first room: a floor of slabs in both worlds,
 // walls on every side (the top one shows its face with a teal frieze), two pillars, and the common
-// set with both heroes.
+// set with both heroes; east of it, through a doorway, the guard room with a smoker and a jockey.
 #include "engine/Collision.h"
 #include "engine/Transform.h"
 #include "render/Sprite.h"
 #include "tools/content/CommonSet.h"
 #include "tools/content/Content.h"
+#include "tools/content/Enemies2.h"
 
 using namespace content;
 
@@ -25,6 +26,23 @@ void MakeWall(const char* name, const char* texture, Vec2 size) {
   AddSprite(wall, texture, 0.0f);
   AddBoxCollider(wall, false, true);
   SaveArchetype(wall);
+}
+
+// The guard room east of the first, through the doorway at the bottom of its east wall (x 400..1200,
+// the same height): a smoker by the far wall and a jockey lurking near the door.
+void PlaceTempleGuardRoom(LevelBuilder& level) {
+  for (float y : {-160.0f, 0.0f, 160.0f})
+    for (float x : {480.0f, 640.0f, 800.0f, 960.0f, 1120.0f}) {
+      level.Place("game", "TempleFloorCorrupted", Vec2(x, y));
+      level.Place("game", "TempleFloorPure", Vec2(x, y));
+    }
+  for (float x = 440.0f; x <= 1160.0f; x += 80.0f) {
+    level.Place("game", "TempleWall", Vec2(x, -202));
+    level.Place("game", "TempleWallBottom", Vec2(x, 244));
+  }
+  for (float y = -114.0f; y <= 206.0f; y += 80.0f) level.Place("game", "TempleWallSide", Vec2(1220, y));
+  level.Place("game", "TemplePillar", Vec2(640, -110));
+  PlaceTempleGrabbers(level, Vec2(1040, -40), Vec2(760, 120));
 }
 }  // namespace
 
@@ -52,10 +70,11 @@ CONTENT_LEVELS(Temple) {
   }
   for (float y = -114.0f; y <= 206.0f; y += 80.0f) {
     level.Place("game", "TempleWallSide", Vec2(-380, y));
-    level.Place("game", "TempleWallSide", Vec2(380, y));
+    if (y < 200.0f) level.Place("game", "TempleWallSide", Vec2(380, y));  // the lowest is the doorway east
   }
   level.Place("game", "TemplePillar", Vec2(-230, -110));
   level.Place("game", "TemplePillar", Vec2(230, -110));
   level.Place("game", "Exit_KnightBossRoom", Vec2(-330, -150));
+  PlaceTempleGuardRoom(level);
   level.Save();
 }
