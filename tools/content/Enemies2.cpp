@@ -1,8 +1,8 @@
 // The enemies of the temple's deeper rooms and of the lava level: the smoker ("Smoker") with its
 // chain ("SmokerChainParticle"), the jockey ("Jockey"), the snail ("Snail") with the fire it drops
-// ("FireTrail"), the fire golem ("FireGolem"), and the sparks a hero's shot leaves on a snail's
-// shell ("spellParticles"). Every one is known to the heroes by its EnemyLogic; the smoker, the
-// jockey and the golem take hits through it (their EventHandler and HealthLogic), the snail
+// ("FireTrail") and the fire golem ("FireGolem"); a hero's shot on a snail's shell leaves the
+// crystals' "spellParticles" (tools/content/World.cpp). Every one is known to the heroes by its
+// EnemyLogic; the smoker, the jockey and the golem take hits through it (their EventHandler and HealthLogic), the snail
 // through its own three hit points. The fire trail hurts a hero standing in it (an EnemyLogic and
 // a DamageLogic on its box), and the heroes' aim passes through it.
 #include "tools/content/Enemies2.h"
@@ -233,43 +233,6 @@ void MakeFireGolem() {
   SaveArchetype(golem);
 }
 
-void MakeSpellParticles() {
-  // Where hero 2's shot breaks on a snail's shell: a cold burst, gone within half a second.
-  Entity* sparks = NewArchetype("spellParticles");
-  AddTransform(sparks, Vec2(0, 0));
-  ParticleSystem* burst = sparks->AddComponent<ParticleSystem>();
-  burst->mMinRotRate = -180.0f;
-  burst->mMaxRotRate = 180.0f;
-  burst->mMinAngle = 0.0f;
-  burst->mMaxAngle = 360.0f;
-  burst->mMinSpeed = 80.0f;
-  burst->mMaxSpeed = 260.0f;
-  burst->mMinLifeTime = 0.15f;
-  burst->mMaxLifeTime = 0.35f;
-  burst->mContinuous = false;
-  burst->mNumParticles = 16;
-  burst->mVisible = true;
-  burst->mMinScale = 6.0f;
-  burst->mMaxScale = 12.0f;
-  burst->mTexture = TextureNamed("HitSpark");
-  burst->mStartingColor = Color(0.8f, 1.0f, 1.0f, 1.0f);
-  burst->mEndingColor = Color(0.3f, 0.6f, 1.0f, 0.0f);
-  burst->mEndingScale = 2.0f;
-  burst->mSpawnRange = 6.0f;
-  burst->mInFront = true;
-  burst->mDrawToFrame = true;
-  burst->mDrawToGlow = true;
-  burst->mAdditiveBlending = true;
-  burst->mLayer = LayerType(1);
-  TimedDeath* life = sparks->AddComponent<TimedDeath>();
-  life->mTimer = 0.5f;
-  life->mPaused = false;
-  life->mFadeOnDeath = false;
-  life->mFadeSpeed = 0.0f;
-  life->mShrinkOnDeath = false;
-  life->mShrinkSpeed = 0.0f;
-  SaveArchetype(sparks);
-}
 
 }  // namespace
 
@@ -280,7 +243,6 @@ CONTENT_ARCHETYPES(Enemies2) {
   MakeFireTrail();
   MakeSnail();
   MakeFireGolem();
-  MakeSpellParticles();
 }
 
 namespace content {
