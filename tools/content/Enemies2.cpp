@@ -177,7 +177,7 @@ void MakeSnail() {
   logic->mMaxForce = 0.0f;
   logic->mMaxRotation = 120.0f;
   logic->mChaseSpeed = 120.0f;
-  logic->mHome = Vec2(0, 0);  // set where each snail is placed
+  logic->mHome = Vec2(0, 0);  // (0, 0): its home is where the level places it
   logic->mWanderRadius = 120.0f;
   logic->mPullRadius = 260.0f;
   logic->mWanderTimerMax = 2.5f;
@@ -222,7 +222,7 @@ void MakeFireGolem() {
   logic->mMaxSpeed = 50.0f;
   logic->mMaxForce = 0.0f;
   logic->mChaseSpeed = 0.0f;
-  logic->mHome = Vec2(0, 0);  // set where each golem is placed
+  logic->mHome = Vec2(0, 0);  // (0, 0): its home is where the level places it
   logic->mWanderRadius = 140.0f;
   logic->mPullRadius = 330.0f;
   logic->mWanderTimerMax = 3.0f;
@@ -252,14 +252,8 @@ void PlaceTempleGrabbers(LevelBuilder& level, Vec2 smoker, Vec2 jockey) {
   level.Place("game", "Jockey", jockey);
 }
 
-void PlaceSnail(LevelBuilder& level, Vec2 at) {
-  Entity* snail = level.Place("game", "Snail", at);
-  snail->Get<SnailEnemyLogic>()->mHome = at;
-}
+void PlaceSnail(LevelBuilder& level, Vec2 at) { level.Place("game", "Snail", at); }
 
-void PlaceFireGolem(LevelBuilder& level, Vec2 at) {
-  Entity* golem = level.Place("game", "FireGolem", at);
-  golem->Get<FireGolemLogic>()->mHome = at;
-}
+void PlaceFireGolem(LevelBuilder& level, Vec2 at) { level.Place("game", "FireGolem", at); }
 
 }  // namespace content
