@@ -49,10 +49,12 @@ TEST(LevelChain, FromTheTutorialEveryExitLeadsToTheNextLevelWithItsCommonSet) {
     for (const char* name : {"Fade", "PlayerHealthBar", "PlayerHealth"}) EXPECT_NE(FindEntity(name, "ui"), nullptr) << name;
     EXPECT_FALSE(GetSpace("pause")->mEntities.Empty()) << "the pause menu";
 
-    // The fade-in starts, runs out in one long frame, ends, and the heroes are released.
+    // The fade-in starts, runs out in one long frame, ends, and the heroes are released; the lava
+    // boss holds them on through its rise and while its pillars show themselves.
     world.Frame();
     world.FrameOf(1100);
     world.Frames(2);
+    for (int n = 0; n < 60 && level == "LavaBossRoom" && (Player1Frozen || Player2Frozen); ++n) world.FrameOf(390);
     EXPECT_FALSE(FadeInActive);
     EXPECT_FALSE(Player1Frozen || Player2Frozen);
     const std::vector<Entity*> exits = ExitsOfTheLevel();
