@@ -247,6 +247,8 @@ void LavaBossLogic::DeathStep() {
   }
   AddToSpace("game", particles);
   if (EnemyLogic* enemy = mOwner->Get<EnemyLogic>()) enemy->mIgnoreCollisions = true;
+  // Its remains no longer bar the way to the gate that rises through them.
+  if (SquareCollider* body = mOwner->Get<SquareCollider>()) body->mGhost = true;
 
   Entity* exit = CreateFromArchetype("Cutscene_4");
   exit->InitializeComponents();

@@ -2,7 +2,8 @@
 // boss's place at the origin (room for its pillars and 1200-unit beams), ringed with runes and
 // grates; outside it the arena's wall, with static walls that follow the circle row by row. The
 // heroes come in below the boss "lavaBoss", which rises out of its trapdoor in the middle (its bar
-// "BossHealth" in space "ui"); the exit stands at the top.
+// "BossHealth" in space "ui"); the way on, the gate "Cutscene_4" into "walkback_1", rises out of
+// the floor in front of the boss at its death.
 #include <cmath>
 
 #include "tools/content/CommonSet.h"
@@ -49,7 +50,6 @@ CONTENT_LEVELS(LavaBossRoom) {
     WallCells(level, topLeft, 0, r, static_cast<int>(first) - 1, r);
     WallCells(level, topLeft, static_cast<int>(last) + 1, r, size - 1, r);
   }
-  level.Place("game", "Exit_walkback_1", Vec2(0, -1180));
   level.Place("game", "lavaBoss", Vec2(0, 0));
   level.Place("ui", "BossHealth", Vec2(400, 56));
   level.Save();

@@ -148,6 +148,7 @@ TEST(LavaBossLogic, ItsDeathKillsEverySquirtAndRaisesTheExitThatTurnsSolid) {
   EXPECT_EQ(fight.Count("Boss_Death_Particles"), 1);
   Entity* exit = FindEntity("Cutscene_4", "game");
   EXPECT_TRUE(fight.Boss()->Get<EnemyLogic>()->mIgnoreCollisions);
+  EXPECT_TRUE(fight.Boss()->Get<SquareCollider>()->mGhost) << "its remains do not block the way";
   // Dying again every frame spawns no second exit.
   fight.Frames(3);
   EXPECT_EQ(fight.Count("Cutscene_4"), 1);

@@ -5,6 +5,8 @@
 #include "enemies/lava_boss/LavaBossLogic.h"
 #include "enemies/lava_boss/PillarLogic.h"
 #include "engine/Entity.h"
+#include "engine/Level.h"
+#include "engine/Collision.h"
 #include "engine/Space.h"
 #include "engine/Transform.h"
 #include "game/heroes/HealthLogic.h"
@@ -82,4 +84,38 @@ TEST(LavaBossRoom, TheBossRisesShowsItsPillarsRaisesItsShieldAndFiresItsNova) {
   world.Frames(2);
   EXPECT_TRUE(boss.Pillar(0)->Get<PillarLogic>()->mStanding) << "the pillars stand again";
   EXPECT_TRUE(health.mInvincible);
+}
+
+TEST(LavaBossRoom, ItsDeathKillsTheSquirtsAndRaisesTheGateWhoseTouchLeadsToTheWalkBack) {
+  GameWorld world("LavaBossRoom");
+  Entity* bossEntity = FindEntity("lavaBoss", "game");
+  ASSERT_NE(bossEntity, nullptr);
+  LavaBossLogic& boss = *bossEntity->Get<LavaBossLogic>();
+  EXPECT_EQ(FindEntity("Cutscene_4", "game"), nullptr) << "no way on while the boss lives";
+  FramesUntil(world, [&] { return boss.mPillarSequenceDone && !world.Logic(1).IsFrozen(); }, 60);
+  for (int i = 0; i < LavaBossLogic::kPillarCount; ++i) boss.Pillar(i)->Get<PillarLogic>()->mHealth = 0;
+  world.Frames(3);
+  ASSERT_EQ(boss.mPhase, kBossStunned);
+  // A smash's squirt is about; the heroes' last blows land.
+  boss.SpawnSquirt();
+  Entity* squirt = FindEntity("Squirt", "game");
+  ASSERT_NE(squirt, nullptr);
+  HealthLogic& health = *bossEntity->Get<HealthLogic>();
+  health.TakeDamage(health.mCurrentHealth, false, 0.0f, nullptr, 0.0f);
+  world.Frame();
+  EXPECT_EQ(boss.mPhase, kBossDead);
+  EXPECT_LE(squirt->Get<HealthLogic>()->mCurrentHealth, 0) << "the squirts die with the boss";
+  Entity* gate = FindEntity("Cutscene_4", "game");
+  ASSERT_NE(gate, nullptr);
+  EXPECT_TRUE(gate->Get<SquareCollider>()->mGhost) << "it cannot be entered while it rises";
+  FramesUntil(world, [&] { return !gate->Get<SquareCollider>()->mGhost; }, 30);
+  EXPECT_NEAR(gate->Get<Transform>()->mPosition.y, 80.0f - 200.0f, 25.0f);
+  SaveScreenshot(world.Picture(), "LavaBossGate.png");
+
+  // Hero 1 walks into the gate: the cutscene plays and the walk back begins.
+  Transform* hero = world.Hero(1)->Get<Transform>();
+  hero->mPosition = gate->Get<Transform>()->mPosition + Vec2(0, 100);
+  hero->mDirty = true;
+  world.HoldKey('w', 10);
+  FramesUntil(world, [&] { return CurrentLevel->mName == "walkback_1"; }, 120);
 }
