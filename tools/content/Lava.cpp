@@ -37,7 +37,7 @@ CONTENT_LEVELS(Lava) {
               {'k', {"LavaColumns"}},
               {'.', {"LavaFloorCorrupted", "LavaFloorPure"}}});
   WallRoom(level, Vec2(0, 0), columns, rows);
-  level.Place("game", "Exit_LavaBossRoom", Vec2(2160, 600));
+  level.Place("game", "Cutscene_3", Vec2(2160, 600));  // the way on, into the boss's arena
   // The hall's foes, all well beyond reach of the heroes' way in: snails along the fissures, golems
   // on the open floor between them.
   for (Vec2 at : {Vec2(820, 300), Vec2(1350, 960), Vec2(1780, 420)}) PlaceSnail(level, at);
