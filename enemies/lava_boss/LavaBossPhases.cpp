@@ -235,6 +235,9 @@ void LavaBossLogic::SmashAttack() {
   Input::Rumble(1, mRumbleStrength, mRumbleTime);
   Input::Rumble(2, mRumbleStrength, mRumbleTime);
   const Vec2 origin = boss->mPosition + offset;
+  SquareCollider* ownBox = mOwner->Get<SquareCollider>();
+  Entity* shield = Shield();
+  SquareCollider* shieldBox = shield != nullptr ? shield->Get<SquareCollider>() : nullptr;
   for (int k = 0; static_cast<float>(k) < mSmashParticleCount; ++k) {
     Entity* fan = CreateFromArchetype("bossSmashParticles");
     if (Transform* place = fan->Get<Transform>()) {
@@ -255,7 +258,8 @@ void LavaBossLogic::SmashAttack() {
       life->mTimer = 1.0f;
       life->mPaused = false;
     }
-    RaycastHit* hit = Raycast(nullptr, nullptr, origin, UnitAt(angle));
+    // The magma flies out from inside the boss's own box and its shield: neither stops it.
+    RaycastHit* hit = Raycast(ownBox, shieldBox, origin, UnitAt(angle));
     if (hit != nullptr && hit->mEntity != nullptr && hit->mEntity->Get<PlayerLogic>() != nullptr)
       if (HealthLogic* health = hit->mEntity->Get<HealthLogic>()) health->TakeDamage(mSmashDmg, true, 0.0f, nullptr, 0.0f);
     delete hit;
