@@ -158,6 +158,9 @@ void LavaBossLogic::StartAttack() {
   if (mAttackTimer > 0.0f) return;
   const HealthLogic* health = mOwner->Get<HealthLogic>();
   if (health != nullptr && health->mCurrentHealth <= 0) return;
+  // Not in the middle of a fight smash: an attack waits for the idle animation.
+  const Sprite* sprite = mOwner->Get<Sprite>();
+  if (sprite == nullptr || sprite->mAnimData.mAnimPath != mIdleAnim.mPath) return;
   if (mNextAttackIsSpike) {
     mAction = kBossSpikeAttack;
     PlayAnimation(6);
