@@ -1,6 +1,7 @@
 // The game's levels join up: from the tutorial on, every level holds the common set and one exit,
 // glowing where it stands, to the next level; a hero stepping into it takes both heroes there
-// through the fade. Each level's picture at its start is saved for looking at.
+// through the fade. The way ends in the throne room, which has no exit: its ending leads on. Each
+// level's picture at its start is saved for looking at.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,7 +41,7 @@ void LookAt(Vec2 point) {
 
 TEST(LevelChain, FromTheTutorialEveryExitLeadsToTheNextLevelWithItsCommonSet) {
   const std::vector<std::string> chain = {"tutorial_1",   "temple_1",   "KnightBossRoom", "lava_1_fixed",
-                                          "LavaBossRoom", "walkback_1", "throneroom_1",   "MainMenu"};
+                                          "LavaBossRoom", "walkback_1", "throneroom_1"};
   GameWorld world(chain.front());
   for (size_t i = 0; i + 1 < chain.size(); ++i) {
     const std::string& level = chain[i];
@@ -107,5 +108,7 @@ TEST(LevelChain, FromTheTutorialEveryExitLeadsToTheNextLevelWithItsCommonSet) {
     world.Frame();
   }
   EXPECT_EQ(CurrentLevel->mName, chain.back());
-  EXPECT_EQ(LastLevelName, "throneroom_1");
+  EXPECT_EQ(LastLevelName, "walkback_1");
+  for (const char* name : {"gameEntity", "player1", "player2", "Chain"}) EXPECT_NE(FindEntity(name, "game"), nullptr) << name;
+  EXPECT_TRUE(ExitsOfTheLevel().empty()) << "the throne room ends the way";
 }
