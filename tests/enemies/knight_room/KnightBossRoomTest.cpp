@@ -1,7 +1,8 @@
 // The knight boss room as the heroes play it, from the committed level and archetypes: the spawner
 // touched, the intro march, each knight woken, seen attacking and struck down in the middle of its
 // attack, the king struck during its walk, and the ending's crystal coming down, touched and
-// bursting. The pictures of both knights' attacks and of the burst are left in the build folder.
+// bursting, then the cutscene into the lava fields. The pictures of both knights' attacks and of the
+// burst are left in the build folder.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,8 @@
 #include "engine/Entity.h"
 #include "engine/Space.h"
 #include "engine/Transform.h"
+#include "engine/Level.h"
+#include "game/flow/Cutscene.h"
 #include "game/flow/GameLogic.h"
 #include "game/heroes/HealthLogic.h"
 #include "game/heroes/PlayerLogic.h"
@@ -93,9 +96,9 @@ TEST(KnightBossRoom, TheHeroesWakeBothKnightsStrikeThemAndTheKingDownAndTheCryst
   ASSERT_TRUE(RunUntil(world, 40, [&] { return royal->mState == KingState::Knight1; }, kWaitMs));
   world.NewlySpawned("Knight1SwingAttack");
   world.NewlySpawned("Knight1DashAttack");
-  ASSERT_TRUE(RunUntil(world, 150, [&] {
+  ASSERT_TRUE(RunUntil(world, 100, [&] {
     return !world.NewlySpawned("Knight1SwingAttack").empty() || !world.NewlySpawned("Knight1DashAttack").empty();
-  }));
+  }, kWaitMs));
   const Screenshot swordAttack = world.Picture();
   ASSERT_FALSE(SaveScreenshot(swordAttack, "knight_room_sword_knight.png").empty());
   ExpectDarkFigure(world, swordAttack, knight1);
@@ -109,10 +112,10 @@ TEST(KnightBossRoom, TheHeroesWakeBothKnightsStrikeThemAndTheKingDownAndTheCryst
   ASSERT_TRUE(RunUntil(world, 40, [&] { return royal->mState == KingState::Knight2; }, kWaitMs));
   world.NewlySpawned("Knight2ConeParticle");
   world.NewlySpawned("Knight2HammerTossAttack");
-  ASSERT_TRUE(RunUntil(world, 150, [&] {
+  ASSERT_TRUE(RunUntil(world, 100, [&] {
     return !world.NewlySpawned("Knight2ConeParticle").empty() ||
            !world.NewlySpawned("Knight2HammerTossAttack").empty();
-  }));
+  }, kWaitMs));
   world.Frames(2);
   const Screenshot hammerAttack = world.Picture();
   ASSERT_FALSE(SaveScreenshot(hammerAttack, "knight_room_hammer_knight.png").empty());
@@ -144,14 +147,24 @@ TEST(KnightBossRoom, TheHeroesWakeBothKnightsStrikeThemAndTheKingDownAndTheCryst
   ASSERT_TRUE(RunUntil(world, 30, [&] { return ending->mTouched || ending->mShattered; }));
   world.Release('d');
   world.Release('w');
-  ASSERT_TRUE(RunUntil(world, 40, [&] { return ending->mShattered; }));
+  ASSERT_TRUE(RunUntil(world, 30, [&] { return ending->mShattered; }, kWaitMs));
   EXPECT_EQ(ending->mShards.size(), 90u);
-  world.Frames(15);  // the pause, then the shards fly
+  RunUntil(world, 6, [] { return false; }, kWaitMs);  // the pause, then the shards fly
   const Screenshot burst = world.Picture();
   ASSERT_FALSE(SaveScreenshot(burst, "knight_room_crystal_burst.png").empty());
   const Entity* shard = FindEntityById("game", ending->mShards[0]);
   ASSERT_NE(shard, nullptr);
   const Vec2 flown = At(shard) - At(crystal);
   EXPECT_GT(std::sqrt(flown.x * flown.x + flown.y * flown.y), 100.0f);
+
+  // Then "Cutscene_2" fades to black, plays and takes the heroes on to the lava fields.
+  Entity* cutsceneEntity = FindEntity("Cutscene_2", "game");
+  ASSERT_NE(cutsceneEntity, nullptr);
+  const Cutscene* cutscene = cutsceneEntity->Get<Cutscene>();
+  ASSERT_NE(cutscene, nullptr);
+  ASSERT_TRUE(RunUntil(world, 20, [&] { return cutscene->mFadingIn; }, kWaitMs));
+  EXPECT_EQ(GetSpace("ui")->mEntities.FindAllByName("Fade").Size(), 2u) << "the level's own and the cutscene's";
+  ASSERT_TRUE(RunUntil(world, 120, [] { return CurrentLevel != nullptr && CurrentLevel->mName == "lava_1_fixed"; },
+                       kWaitMs));
   KingDefeatedFlag = false;
 }
