@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <utility>
 
@@ -234,14 +236,57 @@ void BeginRenderFrame() {
 
 void SubmitToDrawList(Sprite* sprite) { DrawList.push_back(sprite); }
 
+namespace {
+// A depth as an unsigned key whose ascending order is the depths' descending order (farthest back
+// first). -0 and +0 give one key, as they compare equal; every NaN gives the key after all numbers.
+uint32_t FarthestFirstKey(float depth) {
+  if (depth != depth) return 0xFFFFFFFFu;
+  if (depth == 0.0f) depth = 0.0f;
+  uint32_t bits;
+  std::memcpy(&bits, &depth, sizeof bits);
+  // Ascending order of the floats: negative ones have all bits flipped, positive ones the sign bit.
+  const uint32_t ascending = (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+  return ~ascending;
+}
+
+// The sort's working arrays, kept from frame to frame: a key and a draw-list index per sprite.
+struct SortEntry {
+  uint32_t key;
+  uint32_t index;
+};
+std::vector<SortEntry> SortEntries;
+std::vector<SortEntry> SortScratch;
+std::vector<Sprite*> SortedSprites;
+}  // namespace
+
 void SortDrawList() {
-  // Sorting the depths beside the pointers keeps the comparisons in one contiguous array.
-  static std::vector<std::pair<float, Sprite*>> keyed;
-  keyed.clear();
-  for (Sprite* sprite : DrawList) keyed.emplace_back(sprite->mZLayer, sprite);
-  std::stable_sort(keyed.begin(), keyed.end(),
-                   [](const std::pair<float, Sprite*>& a, const std::pair<float, Sprite*>& b) { return a.first > b.first; });
-  for (size_t i = 0; i < keyed.size(); ++i) DrawList[i] = keyed[i].second;
+  // A least-significant-digit radix sort of compact records: each pass is stable, so sprites of equal
+  // depth keep their push order, and the sprites themselves are read once, for their depth.
+  const size_t count = DrawList.size();
+  if (count < 2) return;
+  SortEntries.resize(count);
+  SortScratch.resize(count);
+  for (size_t i = 0; i < count; ++i) SortEntries[i] = {FarthestFirstKey(DrawList[i]->mZLayer), static_cast<uint32_t>(i)};
+  constexpr int kDigitBits = 11;
+  constexpr uint32_t kDigits = 1u << kDigitBits;
+  static uint32_t counts[kDigits];
+  for (int shift = 0; shift < 32; shift += kDigitBits) {
+    std::fill(counts, counts + kDigits, 0u);
+    for (const SortEntry& entry : SortEntries) ++counts[(entry.key >> shift) & (kDigits - 1)];
+    // A digit that every key shares leaves the order as it is.
+    if (counts[(SortEntries[0].key >> shift) & (kDigits - 1)] == count) continue;
+    uint32_t total = 0;
+    for (uint32_t& c : counts) {
+      const uint32_t n = c;
+      c = total;
+      total += n;
+    }
+    for (const SortEntry& entry : SortEntries) SortScratch[counts[(entry.key >> shift) & (kDigits - 1)]++] = entry;
+    SortEntries.swap(SortScratch);
+  }
+  SortedSprites.resize(count);
+  for (size_t i = 0; i < count; ++i) SortedSprites[i] = DrawList[SortEntries[i].index];
+  DrawList.swap(SortedSprites);
 }
 
 void BuildSpriteBatches() {
@@ -373,7 +418,7 @@ void RenderLayer(int layerMask) {
   if (glows)
     BlurPass(kBlurRounds, GlowTarget, GlowBlurredTarget);
   else
-    BindAndClearTarget(GlowBlurredTarget);  // what the blur of an empty glow target gives
+    ClearGlowBlurredTarget();  // what the blur of an empty glow target gives
 
   Framebuffer& layerTarget = layerMask == 4 ? PureTarget : CorruptedTarget;
   ComposePass(layerTarget);
