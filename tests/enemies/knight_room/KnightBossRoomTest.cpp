@@ -1,8 +1,9 @@
-// The knight boss room as the heroes play it, from the committed level and archetypes: the spawner
-// touched, the intro march, each knight woken, seen attacking and struck down in the middle of its
-// attack, the king struck during its walk, and the ending's crystal coming down, touched and
-// bursting, then the cutscene into the lava fields. The pictures of both knights' attacks and of the
-// burst are left in the build folder.
+// The knight boss room as the heroes play it, from the committed level and archetypes, in two runs
+// that open alike (the spawner touched, the intro march): in the first each knight is woken, seen
+// attacking and struck down in the middle of its attack, then the king on its walk; in the second
+// the king is caught on its first walk, and the ending's crystal comes down, is touched and bursts,
+// and the cutscene takes the heroes into the lava fields. The pictures of both knights' attacks and
+// of the burst are left in the build folder.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -58,7 +59,7 @@ bool RunUntil(GameWorld& world, int limit, Done done, uint32_t frameMs = 100) {
   }
   return false;
 }
-constexpr uint32_t kWaitMs = 250;
+constexpr uint32_t kWaitMs = 350;
 
 // The knight's colours read as armour against the hall's floor: dark, and somewhere in its middle
 // there is no floor blue showing.
@@ -66,31 +67,49 @@ void ExpectDarkFigure(const GameWorld& world, const Screenshot& shot, const Enti
   const Pixel body = world.AtWorld(shot, BoxCentre(knight));
   EXPECT_LT(body.r + body.g + body.b, 420) << body;
 }
-}  // namespace
+// The room's cast once the intro is over.
+struct Cast {
+  Entity* king = nullptr;
+  Entity* knight1 = nullptr;
+  Entity* knight2 = nullptr;
+  KingLogic* royal = nullptr;
+};
 
-TEST(KnightBossRoom, TheHeroesWakeBothKnightsStrikeThemAndTheKingDownAndTheCrystalBursts) {
-  GameWorld world("KnightBossRoom", 100);
+// God mode on (the heroes cannot fall, and a strike costs ten points), hero 1 walks up onto the
+// spawner: the king comes out, the heroes are held while the knights march, then they are let go.
+void OpenTheFight(GameWorld& world, Cast& cast) {
   world.WaitForRelease();
-  world.HoldKey('c', 1);  // the debug god mode: the heroes cannot fall, and a strike costs ten points
+  world.HoldKey('c', 1);
   ASSERT_TRUE(GodModeFlag);
-
-  // Hero 1 walks up onto the spawner: the king comes out and the intro begins.
   world.Press('w');
   ASSERT_TRUE(RunUntil(world, 30, [] { return FindEntity("King", "game") != nullptr; }));
   world.Release('w');
-  Entity* king = FindEntity("King", "game");
-  Entity* knight1 = FindEntity("Knight1", "game");
-  Entity* knight2 = FindEntity("Knight2", "game");
-  ASSERT_TRUE(king && knight1 && knight2);
-  KingLogic* royal = king->Get<KingLogic>();
+  cast.king = FindEntity("King", "game");
+  cast.knight1 = FindEntity("Knight1", "game");
+  cast.knight2 = FindEntity("Knight2", "game");
+  ASSERT_TRUE(cast.king && cast.knight1 && cast.knight2);
+  cast.royal = cast.king->Get<KingLogic>();
   world.Frame();
   EXPECT_EQ(FindEntity("KingSpawner", "game"), nullptr);
   EXPECT_TRUE(Player1Frozen && Player2Frozen);
-  ASSERT_TRUE(RunUntil(world, 50, [&] { return royal->mState != KingState::Intro; }, kWaitMs));
+  KingLogic* royal = cast.royal;
+  ASSERT_TRUE(RunUntil(world, 40, [&] { return royal->mState != KingState::Intro; }, kWaitMs));
   EXPECT_EQ(royal->mState, KingState::Exposed);
-  EXPECT_EQ(At(knight1), Vec2(1385, 1030));
-  EXPECT_EQ(At(knight2), Vec2(1800, 925));
+  EXPECT_EQ(At(cast.knight1), Vec2(1385, 1030));
+  EXPECT_EQ(At(cast.knight2), Vec2(1800, 925));
   EXPECT_FALSE(Player1Frozen || Player2Frozen);
+}
+}  // namespace
+
+TEST(KnightBossRoom, TheHeroesSeeBothKnightsAttackStrikeThemDownAndThenTheKing) {
+  GameWorld world("KnightBossRoom", 100);
+  Cast cast;
+  OpenTheFight(world, cast);
+  if (HasFatalFailure()) return;
+  Entity* king = cast.king;
+  Entity* knight1 = cast.knight1;
+  Entity* knight2 = cast.knight2;
+  KingLogic* royal = cast.royal;
 
   // The king walks to the sword knight and wakes it; the knight attacks before it is struck down.
   ASSERT_TRUE(RunUntil(world, 40, [&] { return royal->mState == KingState::Knight1; }, kWaitMs));
@@ -131,6 +150,24 @@ TEST(KnightBossRoom, TheHeroesWakeBothKnightsStrikeThemAndTheKingDownAndTheCryst
     return KingDefeatedFlag;
   }));
   for (Entity* knight : {knight1, knight2}) EXPECT_FLOAT_EQ(knight->Get<Sprite>()->mColor.r, 115.0f / 255.0f);
+
+  KingDefeatedFlag = false;
+}
+
+TEST(KnightBossRoom, TheKingStruckOnItsFirstWalkLeavesTheCrystalWhoseBurstLeadsIntoTheLavaFields) {
+  GameWorld world("KnightBossRoom", 100);
+  Cast cast;
+  OpenTheFight(world, cast);
+  if (HasFatalFailure()) return;
+  Entity* king = cast.king;
+  KingLogic* royal = cast.royal;
+  // The heroes catch the king on its way to the sword knight.
+  ASSERT_TRUE(RunUntil(world, 20, [&] {
+    StrikeFromTheLeft(world, king);
+    return KingDefeatedFlag;
+  }));
+  EXPECT_EQ(royal->mState, KingState::Exposed);
+  EXPECT_FALSE(cast.knight1->Get<Knight1Logic>()->mAwake);
 
   // The ending: the bars go, the crystal comes down between the heroes, who then walk to it.
   KingBossEnding* ending = king->Get<KingBossEnding>();
