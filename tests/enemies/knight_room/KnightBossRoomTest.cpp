@@ -1,9 +1,9 @@
-// The knight boss room as the heroes play it, from the committed level and archetypes, in two runs
-// that open alike (the spawner touched, the intro march): in the first each knight is woken, seen
-// attacking and struck down in the middle of its attack, then the king on its walk; in the second
-// the king is caught on its first walk, and the ending's crystal comes down, is touched and bursts,
-// and the cutscene takes the heroes into the lava fields. The pictures of both knights' attacks and
-// of the burst are left in the build folder.
+// The knight boss room as the heroes play it, from the committed level and archetypes, in three
+// runs that open alike (the spawner touched, the intro march), each short enough for a loaded
+// machine: the sword knight woken, seen attacking and struck down mid-attack; the hammer knight the
+// same, then the king on its walk back; and the king caught on its first walk, after which the
+// ending's crystal comes down, is touched and bursts, and the cutscene takes the heroes into the lava
+// fields. The pictures of both knights' attacks and of the burst are left in the build folder.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -82,7 +82,7 @@ void OpenTheFight(GameWorld& world, Cast& cast) {
   world.HoldKey('c', 1);
   ASSERT_TRUE(GodModeFlag);
   world.Press('w');
-  ASSERT_TRUE(RunUntil(world, 30, [] { return FindEntity("King", "game") != nullptr; }));
+  ASSERT_TRUE(RunUntil(world, 15, [] { return FindEntity("King", "game") != nullptr; }, kWaitMs));
   world.Release('w');
   cast.king = FindEntity("King", "game");
   cast.knight1 = FindEntity("Knight1", "game");
@@ -101,14 +101,12 @@ void OpenTheFight(GameWorld& world, Cast& cast) {
 }
 }  // namespace
 
-TEST(KnightBossRoom, TheHeroesSeeBothKnightsAttackStrikeThemDownAndThenTheKing) {
+TEST(KnightBossRoom, TheKingWakesTheSwordKnightWhichAttacksIsStruckDownAndHandsTheFightBack) {
   GameWorld world("KnightBossRoom", 100);
   Cast cast;
   OpenTheFight(world, cast);
   if (HasFatalFailure()) return;
-  Entity* king = cast.king;
   Entity* knight1 = cast.knight1;
-  Entity* knight2 = cast.knight2;
   KingLogic* royal = cast.royal;
 
   // The king walks to the sword knight and wakes it; the knight attacks before it is struck down.
@@ -126,6 +124,25 @@ TEST(KnightBossRoom, TheHeroesSeeBothKnightsAttackStrikeThemDownAndThenTheKing) 
     return royal->mState == KingState::Exposed;
   }));
   EXPECT_FALSE(knight1->Get<Knight1Logic>()->mAwake);
+
+  EXPECT_EQ(royal->CurrentKnight(), cast.knight2) << "the king heads for the hammer knight";
+}
+
+TEST(KnightBossRoom, TheHammerKnightAttacksIsStruckDownAndTheKingFallsOnItsWalkBack) {
+  GameWorld world("KnightBossRoom", 100);
+  Cast cast;
+  OpenTheFight(world, cast);
+  if (HasFatalFailure()) return;
+  Entity* king = cast.king;
+  Entity* knight1 = cast.knight1;
+  Entity* knight2 = cast.knight2;
+  KingLogic* royal = cast.royal;
+  // The sword knight is struck down as soon as it wakes.
+  ASSERT_TRUE(RunUntil(world, 40, [&] { return royal->mState == KingState::Knight1; }, kWaitMs));
+  ASSERT_TRUE(RunUntil(world, 20, [&] {
+    StrikeFromTheLeft(world, knight1);
+    return royal->mState == KingState::Exposed;
+  }));
 
   // On to the hammer knight, which smashes or throws before it falls.
   ASSERT_TRUE(RunUntil(world, 40, [&] { return royal->mState == KingState::Knight2; }, kWaitMs));
