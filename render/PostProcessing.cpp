@@ -4,12 +4,15 @@
 
 #include <cmath>
 #include <iostream>
+#include <string>
 
 #include "engine/Assets.h"
+#include "engine/DataFiles.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameState.h"
 #include "engine/Window.h"
 #include "render/Renderer.h"
+#include "render/Shader.h"
 
 Framebuffer SceneTarget;
 Framebuffer BlurTargetA;
@@ -111,6 +114,51 @@ void BindWholeTarget(Framebuffer& target) {
   glDepthMask(GL_TRUE);
 }
 
+// The blur's copies and steps as programs of their own, compiled from the "textureToScreen" files
+// with SCREEN_PASS defined (1 copy, 2 horizontal, 3 vertical step): they draw what the full
+// program draws with those flags, without running its ripple, glow add and contrast for every
+// pixel. Made on the first blur; 0 where they could not be made, and the full program draws then.
+GLuint BlurPrograms[3] = {0, 0, 0};
+bool BlurProgramsTried = false;
+
+void DeleteBlurPrograms() {
+  for (GLuint& program : BlurPrograms) {
+    if (program != 0) glDeleteProgram(program);
+    program = 0;
+  }
+  BlurProgramsTried = false;
+}
+
+void MakeBlurPrograms() {
+  BlurProgramsTried = true;
+  if (ShaderFolder.empty() || GetShader(kScreenProgram) == 0) return;
+  std::string vertex, fragment;
+  if (!ReadWholeFile(ShaderFolder + kScreenProgram + ".vert", vertex) ||
+      !ReadWholeFile(ShaderFolder + kScreenProgram + ".frag", fragment))
+    return;
+  const size_t lineEnd = fragment.find('\n');
+  if (fragment.compare(0, 8, "#version") != 0 || lineEnd == std::string::npos) return;
+  for (int pass = 0; pass < 3; ++pass) {
+    const std::string source = fragment.substr(0, lineEnd + 1) + "#define SCREEN_PASS " + std::to_string(pass + 1) +
+                               "\n" + fragment.substr(lineEnd + 1);
+    Shader shader;
+    try {
+      shader.Compile(vertex.c_str(), source.c_str(), nullptr);
+    } catch (const std::string& error) {
+      std::cout << "Post-processing: the blur pass " << pass + 1 << " was not made, the full program draws it: "
+                << error << std::endl;
+    }
+    BlurPrograms[pass] = shader.mId;
+  }
+}
+
+// The program that draws a blur copy (blurType 0) or step (1, 2).
+GLuint BlurProgram(int blurType) {
+  if (!BlurProgramsTried) MakeBlurPrograms();
+  const GLuint own = BlurPrograms[blurType];
+  return own != 0 ? own : GetShader(kScreenProgram);
+}
+
 // Whether the GlowBlurredTarget is known to hold black: cleared, and not blurred into since.
 bool GlowBlurredIsBlack = false;
 }  // namespace
@@ -157,6 +205,7 @@ void CreatePostProcessing() {
 
 void DestroyPostProcessing() {
   GlowBlurredIsBlack = false;
+  DeleteBlurPrograms();
   for (const NamedTarget& named : kTargets) DeleteTarget(*named.target);
   if (ScreenQuadArray != 0) glDeleteVertexArrays(1, &ScreenQuadArray);
   if (ScreenQuadBuffer != 0) glDeleteBuffers(1, &ScreenQuadBuffer);
@@ -223,19 +272,23 @@ void AntiOcclusionSilhouette() {
 void BlurPass(int rounds, Framebuffer& source, Framebuffer& destination) {
   glBindVertexArray(ScreenQuadArray);
   ResetScreenShaderFlags();
-  glUseProgram(GetShader(kScreenProgram));
   // Every step overwrites its whole colour-only target with alpha 1, so none is cleared first.
+  // The flags of "textureToScreen" are written as each step sets them, for the passes after the
+  // blur; the steps themselves draw with the blur's own programs.
   BindWholeTarget(BlurTargetA);
   BindScreenTexture(GL_TEXTURE0, source.mColorTexture);
+  glUseProgram(BlurProgram(0));
   DrawOpaqueScreenQuad();
   for (int round = 0; round < rounds; ++round) {
     BindWholeTarget(BlurTargetB);
     BindScreenTexture(GL_TEXTURE0, BlurTargetA.mColorTexture);
     SetUniformInt(kScreenProgram, "BlurType", 1);
+    glUseProgram(BlurProgram(1));
     DrawOpaqueScreenQuad();
     BindWholeTarget(BlurTargetA);
     BindScreenTexture(GL_TEXTURE0, BlurTargetB.mColorTexture);
     SetUniformInt(kScreenProgram, "BlurType", 2);
+    glUseProgram(BlurProgram(2));
     DrawOpaqueScreenQuad();
   }
   SetUniformInt(kScreenProgram, "BlurType", 0);
@@ -247,7 +300,9 @@ void BlurPass(int rounds, Framebuffer& source, Framebuffer& destination) {
     BindWholeTarget(destination);
   if (&destination == &GlowBlurredTarget) GlowBlurredIsBlack = false;
   BindScreenTexture(GL_TEXTURE0, BlurTargetA.mColorTexture);
+  glUseProgram(BlurProgram(0));
   DrawOpaqueScreenQuad();
+  glUseProgram(GetShader(kScreenProgram));  // current afterwards, as it always was
   glBindVertexArray(0);
 }
 
