@@ -158,9 +158,21 @@ TEST(ChainSwap, TheHeroesWalkIntoTheCircleAndTheSwapTeachesTheTether) {
 
   // From now on the tether breaks: heroes far apart lose it on the next frame.
   EXPECT_FALSE(Tether().mIsBroken);
+  const Vec2 hero2Was = world.Position(2);
   Place(world.Hero(2), world.Position(1) + Vec2(0, 700));
   world.Frame();
   EXPECT_TRUE(Tether().mIsBroken);
+
+  // Together again, the heroes walk up and right, past the squirts, to the way on.
+  Place(world.Hero(2), hero2Was);
+  world.Frame();
+  Place(world.Hero(2), world.Position(1));  // a touch mends the tether
+  world.Frame();
+  for (int key : {'d', 'w', 'l', 'i'}) world.Press(key);
+  for (int frame = 0; frame < 400 && CurrentLevel->mName == "tutorial_1"; ++frame) world.Frame();
+  for (int key : {'d', 'w', 'l', 'i'}) world.Release(key);
+  for (int frame = 0; frame < 400 && CurrentLevel->mName != "temple_1"; ++frame) world.Frame();
+  EXPECT_EQ(CurrentLevel->mName, "temple_1") << "the tutorial's exit leads on to the temple";
 }
 
 // ---- In the arena -------------------------------------------------------------------------------
