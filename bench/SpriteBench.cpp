@@ -312,6 +312,11 @@ int main(int argc, char** argv) {
   };
   std::printf("\nfull-screen work at %gx%g, each alone, fastest of %d (one pixel's read-back, %.2f ms, taken off)\n",
               PureTarget.mWidth, PureTarget.mHeight, kRepeats, readBack);
+  // Once each first: the rasteriser compiles its code for a new combination of state on first use.
+  for (const Pass& pass : passes) {
+    pass.step();
+    WaitForFramebuffer(pass.wait);
+  }
   for (const Pass& pass : passes)
     std::printf("  %-55s %7.2f ms\n", pass.name, TimePass(kRepeats, pass.wait, pass.step) - readBack);
 

@@ -114,11 +114,13 @@ void BindWholeTarget(Framebuffer& target) {
   glDepthMask(GL_TRUE);
 }
 
-// The blur's copies and steps as programs of their own, compiled from the "textureToScreen" files
-// with SCREEN_PASS defined (1 copy, 2 horizontal, 3 vertical step): they draw what the full
-// program draws with those flags, without running its ripple, glow add and contrast for every
-// pixel. Made on the first blur; 0 where they could not be made, and the full program draws then.
-GLuint BlurPrograms[3] = {0, 0, 0};
+// The blur's copies and steps and the compose as programs of their own, compiled from the
+// "textureToScreen" files with SCREEN_PASS defined (1 copy, 2 horizontal, 3 vertical step, 4 the
+// compose): they draw what the full program draws with those flags, without running its ripple,
+// contrast and unused fetches for every pixel. Made on first use; 0 where they could not be made,
+// and the full program draws then.
+enum ScreenPass { kPlainCopy = 0, kHorizontalStep = 1, kVerticalStep = 2, kCompose = 3, kScreenPasses = 4 };
+GLuint BlurPrograms[kScreenPasses] = {0, 0, 0, 0};
 bool BlurProgramsTried = false;
 
 void DeleteBlurPrograms() {
@@ -138,7 +140,7 @@ void MakeBlurPrograms() {
     return;
   const size_t lineEnd = fragment.find('\n');
   if (fragment.compare(0, 8, "#version") != 0 || lineEnd == std::string::npos) return;
-  for (int pass = 0; pass < 3; ++pass) {
+  for (int pass = 0; pass < kScreenPasses; ++pass) {
     const std::string source = fragment.substr(0, lineEnd + 1) + "#define SCREEN_PASS " + std::to_string(pass + 1) +
                                "\n" + fragment.substr(lineEnd + 1);
     Shader shader;
@@ -149,15 +151,22 @@ void MakeBlurPrograms() {
                 << error << std::endl;
     }
     BlurPrograms[pass] = shader.mId;
+    if (shader.mId != 0) {
+      // The samplers as the full program's passes set them: the picture on unit 0, the glow on 1.
+      glUseProgram(shader.mId);
+      glUniform1i(glGetUniformLocation(shader.mId, "image"), 0);
+      glUniform1i(glGetUniformLocation(shader.mId, "addImage"), 1);
+    }
   }
 }
 
-// The program that draws a blur copy (blurType 0) or step (1, 2).
-GLuint BlurProgram(int blurType) {
+// The program that draws one of those passes.
+GLuint ScreenPassProgram(ScreenPass pass) {
   if (!BlurProgramsTried) MakeBlurPrograms();
-  const GLuint own = BlurPrograms[blurType];
+  const GLuint own = BlurPrograms[pass];
   return own != 0 ? own : GetShader(kScreenProgram);
 }
+GLuint BlurProgram(int blurType) { return ScreenPassProgram(static_cast<ScreenPass>(blurType)); }
 
 // Whether the GlowBlurredTarget is known to hold black: cleared, and not blurred into since.
 bool GlowBlurredIsBlack = false;
@@ -326,7 +335,9 @@ void ComposePass(Framebuffer& target) {
   glBindFramebuffer(GL_FRAMEBUFFER, target.mFramebuffer);
   SetViewportTo(target);
   glBindVertexArray(ScreenQuadArray);
+  glUseProgram(ScreenPassProgram(kCompose));
   DrawOpaqueScreenQuad();
+  glUseProgram(GetShader(kScreenProgram));  // current afterwards, as it always was
   glBindVertexArray(0);
 }
 

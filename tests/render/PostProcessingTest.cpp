@@ -298,4 +298,19 @@ TEST(PostProcessing, TheBlurGivesThePictureOfTheFullProgramByteForByte) {
     BlurPass(rounds, PureTarget, PureTarget);
     EXPECT_TRUE(ReadWholeTarget(PureTarget) == inPlace);
   }
+  // The compose of the scene and the blurred glow, drawn by the full program with its flags.
+  BlurPass(kBlurRounds, CorruptedTarget, GlowBlurredTarget);
+  ComposePass(PureTarget);
+  const std::vector<unsigned char> composed = ReadWholeTarget(PureTarget);
+  BindAndClearTarget(PureTarget);
+  glBindFramebuffer(GL_FRAMEBUFFER, PureTarget.mFramebuffer);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, GlowBlurredTarget.mColorTexture);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, SceneTarget.mColorTexture);
+  glUseProgram(GetShader("textureToScreen"));  // its flags as the compose left them
+  glBindVertexArray(ScreenQuadArray);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+  glBindVertexArray(0);
+  EXPECT_TRUE(ReadWholeTarget(PureTarget) == composed);
 }
