@@ -200,6 +200,18 @@ void ListsOnly(const Texture2D& sheet) {
   for (Placed& p : placed) delete p.entity;
 }
 
+// The frame loop clears the window (colour, depth and stencil) before the lists are filled; the
+// present, drawn with the depth test on, needs its depth cleared.
+void ClearWindowAsAFrameDoes() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, WindowWidth, WindowHeight);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClearStencil(-1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+}
+
 // One full-screen pass, repeated; a function of its own so that callgrind can cut its profile at
 // each one (--dump-after=TimePass).
 __attribute__((noinline)) double TimePass(int repeats, unsigned int wait, void (*step)()) {
@@ -297,10 +309,15 @@ int main(int argc, char** argv) {
       {"pause blur of the PureTarget in place", PureTarget.mFramebuffer,
        [] { BlurPass(kBlurRounds, PureTarget, PureTarget); }},
       {"corruption blend into the FinalTarget", FinalTarget.mFramebuffer, [] { CorruptionBlendPass(); }},
-      {"present to the window", 0, [] { PresentToScreen(); }},
-      {"one world layer without sprites (RenderLayer)", PureTarget.mFramebuffer, [] { RenderLayer(4); }},
-      {"an empty frame: lists, both layers, blend, present", 0,
+      {"present to the window (cleared first, as every frame)", 0,
        [] {
+         ClearWindowAsAFrameDoes();
+         PresentToScreen();
+       }},
+      {"one world layer without sprites (RenderLayer)", PureTarget.mFramebuffer, [] { RenderLayer(4); }},
+      {"an empty frame: window clear, lists, both layers, blend, present", 0,
+       [] {
+         ClearWindowAsAFrameDoes();
          BeginRenderFrame();
          SortDrawList();
          BuildSpriteBatches();
