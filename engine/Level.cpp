@@ -34,6 +34,8 @@ void Loaded_Level::Unload() {
   // Colliders and listeners go first, so that no DeathEvent raised while the entities are deleted
   // reaches anyone.
   ClearColliderList();
+  // The pairs name entities of this level only (a jockey and the heroes it rides).
+  IgnoredCollisionPairs.clear();
   ClearEventRegistry();
   DestroyAllSpaces();
 }

@@ -18,6 +18,7 @@
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundRegistry.h"
 #include "engine/Window.h"
+#include "game/flow/CreditsLogic.h"
 #include "game/flow/GameLogic.h"
 #include "render/Sprite.h"
 
@@ -413,8 +414,16 @@ void ButtonLogic::OpenHowToPlay() {
   }
 }
 
-// The credits screen is not built yet: the button does nothing.
-void ButtonLogic::OpenCredits() {}
+// The credits return to the menu they came from: the pause menu when it is up, else this button's.
+void ButtonLogic::OpenCredits() {
+  const Space* pause = GetSpaceRegistry().Find("pause");
+  OpenCreditsScreen(pause != nullptr && pause->mPlaying ? "pause" : mButtonSpace, false);
+  for (const char* name : {"game", "pause"}) {
+    Space* space = GetSpace(name);
+    space->mPlaying = false;
+    space->mDrawing = false;
+  }
+}
 
 // Until the buttons slide out behind the opening cutscene, the main menu enters the level at once.
 void ButtonLogic::StartLevel() {

@@ -3,7 +3,8 @@
 namespace content {
 
 void PlaceCommonSet(LevelBuilder& level, Vec2 hero1, Vec2 hero2) {
-  level.Place("game", "gameEntity", Vec2(0, 0));
+  // The camera rides on "gameEntity" and follows the heroes only once they move: it starts on them.
+  level.Place("game", "gameEntity", (hero1 + hero2) * 0.5f);
   level.Place("game", "player1", hero1);
   level.Place("game", "player2", hero2);
   level.Place("game", "Chain", Vec2(0, 0));

@@ -6,7 +6,7 @@
 
 namespace content {
 
-// Space "game": "gameEntity" first (the game flow and the camera run before anything that writes
+// Space "game": "gameEntity" first, between the heroes (its camera starts there) (the game flow and the camera run before anything that writes
 // the screen uniforms after them, such as the tether), then the heroes at their start positions,
 // then "Chain". Space "ui": "Fade" first, then the frame "PlayerHealthBar" and over it the heroes'
 // shared health bar "PlayerHealth". Space "pause": the pause menu (PlacePauseMenu).

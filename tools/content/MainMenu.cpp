@@ -12,6 +12,8 @@ CONTENT_LEVELS(MainMenu) {
   const char* const buttons[] = {"MainMenuStart", "MainMenuOptions", "MainMenuHowToPlay", "MainMenuCredits",
                                  "MainMenuQuit"};
   for (int i = 0; i < 5; ++i) level.Place("game", buttons[i], Vec2(-215.0f, -70.0f + 70.0f * static_cast<float>(i)));
+  // The opening cutscene, started by the start button once the buttons have slid away.
+  level.Place("game", "Cutscene_0", Vec2(0, 600));
   level.Place("ui", "Fade", Vec2(400, 250));
   level.Save();
 }

@@ -1,0 +1,12 @@
+{
+   "Components" : [
+      {
+         "AssetLoader" : {
+            "Name" : "AssetLoader",
+            "mLevelName" : [ "" ],
+            "mStartOnSpawn" : [ false ]
+         }
+      }
+   ],
+   "Name" : "CutsceneLoader"
+}

@@ -1,0 +1,47 @@
+{
+   "Components" : [
+      {
+         "Sprite" : {
+            "AlphaColor" : [ 1.0 ],
+            "Color" : [ 1.0, 1.0, 1.0 ],
+            "Name" : "Sprite",
+            "Texture" : [ "CutsceneLoading" ],
+            "UVCoords" : [ 0.0, 0.0 ],
+            "UVDimensions" : [ 1.0, 1.0 ],
+            "ZLayer" : [ -999 ],
+            "mAnimName" : [ "" ],
+            "mAntiOcclusion" : [ false ],
+            "mCorruptedLayer" : [ 1 ],
+            "mDontDraw" : [ false ],
+            "mDontWriteDepth" : [ false ],
+            "mIsAnim" : [ false ],
+            "mIsAtlas" : [ false ],
+            "mIsContinuous" : [ false ],
+            "mIsFloor" : [ false ],
+            "mIsGlowing" : [ false ],
+            "mIsOccluding" : [ false ],
+            "mIsUI" : [ true ],
+            "mLavaDistortion" : [ false ]
+         }
+      },
+      {
+         "Transform" : {
+            "Name" : "Transform",
+            "Position" : [ 690.0, 462.0 ],
+            "Rotation" : [ 0.0 ],
+            "Scale" : [ 180.0, 36.0 ]
+         }
+      },
+      {
+         "EventHandler" : {
+            "Name" : "EventHandler"
+         }
+      },
+      {
+         "CutsceneLayer" : {
+            "Name" : "CutsceneLayer"
+         }
+      }
+   ],
+   "Name" : "Cutscene_Loading"
+}

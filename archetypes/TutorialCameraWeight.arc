@@ -1,0 +1,13 @@
+{
+   "Components" : [
+      {
+         "Transform" : {
+            "Name" : "Transform",
+            "Position" : [ 0.0, 0.0 ],
+            "Rotation" : [ 0.0 ],
+            "Scale" : [ 0.0, 0.0 ]
+         }
+      }
+   ],
+   "Name" : "TutorialCameraWeight"
+}

@@ -1,0 +1,111 @@
+// The temple's smoker and jockey as the heroes meet them, built from their archetypes in the first
+// room: the smoker chains and drags a hero, sounding once a throw, and lets go when it goes; the
+// jockey jumps a hero, rides it, and is hurt only then.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "enemies/JockeyLogic.h"
+#include "enemies/SmokerLogic.h"
+#include "engine/Archetype.h"
+#include "engine/Collision.h"
+#include "engine/Entity.h"
+#include "engine/Space.h"
+#include "engine/Transform.h"
+#include "engine/audio/Sound.h"
+#include "engine/audio/SoundRegistry.h"
+#include "game/heroes/HealthLogic.h"
+#include "game/heroes/PlayerLogic.h"
+#include "render/ParticleSystem.h"
+#include "render/Sprite.h"
+#include "tests/support/GameWorld.h"
+
+namespace {
+Entity* SpawnAt(const char* archetype, Vec2 position) {
+  Entity* entity = CreateFromArchetype(archetype);
+  Transform* transform = entity->Get<Transform>();
+  transform->mPosition = position;
+  transform->mDirty = true;
+  entity->InitializeComponents();
+  AddToSpace("game", entity);
+  return entity;
+}
+
+Vec2 At(const Entity* entity) { return entity->Get<Transform>()->mPosition; }
+
+// A hero's strike laid on `at` (its parent the hero), as a landed blow.
+Entity* StrikeAt(Entity* hero, Vec2 at) {
+  Entity* attack = new Entity();
+  attack->SetName("pAttack");
+  Transform* transform = attack->AddComponent<Transform>();
+  transform->mScale = Vec2(30, 30);
+  transform->mPosition = at;
+  attack->AddComponent<SquareCollider>()->mGhost = true;
+  DamageLogic* hit = attack->AddComponent<DamageLogic>();
+  hit->mDamage = 1;
+  hit->mActive = true;
+  attack->mParent = hero;
+  AddToSpace("game", attack);
+  return attack;
+}
+}  // namespace
+
+TEST(TempleGrabbers, TheSmokerChainsAHeroDragsItSoundingOnceAndLetsGoWhenItIsGone) {
+  GameWorld world("temple_1", 100);
+  world.WaitForRelease();
+  Entity* smoker = SpawnAt("Smoker", world.Position(1) + Vec2(-220, 0));
+  const int smokerId = smoker->mId;
+  const Vec2 start = world.Position(1);
+  int sounds = 0;
+  int frames = 0;
+  for (; frames < 60 && smoker->Get<SmokerLogic>()->mHoldingPose == false; ++frames) {
+    const unsigned first = SoundRegistry::NextOneShotId;
+    world.Frame();
+    for (const auto& entry : SoundRegistry::OneShotSounds)
+      sounds += entry.first >= first && entry.second->mEventPath == "event:/SFX/Grapple" ? 1 : 0;
+  }
+  ASSERT_TRUE(smoker->Get<SmokerLogic>()->mHoldingPose) << "the throw reaches its held pose (frame 32)";
+  EXPECT_EQ(sounds, 1);
+  world.Frames(2);
+  SaveScreenshot(world.Picture(), "temple_smoker.png");
+  EXPECT_TRUE(Player1Frozen);
+  EXPECT_FALSE(Player2Frozen);
+  EXPECT_LT(world.Position(1).x, start.x - 5.0f) << "dragged toward the smoker, on its left";
+  const Entity* chain = FindEntityById("game", smoker->Get<SmokerLogic>()->mChainId);
+  ASSERT_NE(chain, nullptr);
+  EXPECT_TRUE(chain->Get<ParticleSystem>()->mVisible);
+  // The smoker is gone (killed): the hero walks again at once.
+  MarkForDestroy("game", smoker);
+  world.Frame();
+  EXPECT_EQ(FindEntityById("game", smokerId), nullptr);
+  EXPECT_FALSE(Player1Frozen);
+  const Vec2 freed = world.Position(1);
+  world.HoldKey('w', 3);
+  EXPECT_LT(world.Position(1).y, freed.y - 20.0f) << "hero 1 walks up";
+}
+
+TEST(TempleGrabbers, TheJockeyRidesAHeroAndIsHurtOnlyWhileRiding) {
+  GameWorld world("temple_1", 50);
+  world.WaitForRelease();
+  Entity* jockey = SpawnAt("Jockey", world.Position(2) + Vec2(200, 40));
+  HealthLogic* health = jockey->Get<HealthLogic>();
+  world.Frame();
+  StrikeAt(world.Hero(2), At(jockey));
+  world.Frames(2);
+  EXPECT_EQ(health->mCurrentHealth, health->mMaxHealth) << "not while it runs at the hero";
+  for (int i = 0; i < 40 && jockey->Get<JockeyLogic>()->mState != JockeyLogic::Riding; ++i) world.Frame();
+  ASSERT_EQ(jockey->Get<JockeyLogic>()->mState, JockeyLogic::Riding);
+  world.Frames(2);
+  EXPECT_TRUE(Player2Grabbed);
+  EXPECT_FALSE(Player1Grabbed);
+  SaveScreenshot(world.Picture(), "temple_jockey.png");
+  world.Frames(8);  // the hit-stop and flinch of the strike it shrugged off are long over
+  StrikeAt(world.Hero(2), At(jockey));
+  world.Frames(2);
+  EXPECT_EQ(health->mCurrentHealth, health->mMaxHealth - 1);
+  health->mCurrentHealth = 0;  // the last blow
+  world.Frame();
+  EXPECT_FALSE(Player2Grabbed);
+  world.Frames(10);
+  EXPECT_TRUE(GetSpace("game")->mEntities.FindAllByName("Jockey").Empty());
+}

@@ -1,0 +1,85 @@
+// The game's levels join up: from the tutorial on, every level holds the common set and one exit,
+// glowing where it stands, to the next level; a hero stepping into it takes both heroes there
+// through the fade. Each level's picture at its start is saved for looking at.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Entity.h"
+#include "engine/GameState.h"
+#include "engine/Level.h"
+#include "engine/Space.h"
+#include "engine/Transform.h"
+#include "game/heroes/PlayerLogic.h"
+#include "game/world/ChangeLevelLogic.h"
+#include "render/Camera.h"
+#include "tests/support/GameWorld.h"
+
+namespace {
+// The entities of space "game" that carry an exit.
+std::vector<Entity*> ExitsOfTheLevel() {
+  std::vector<Entity*> exits;
+  for (Entity* entity : GetSpace("game")->mEntities)
+    if (entity->Get<ChangeLevelLogic>() != nullptr) exits.push_back(entity);
+  return exits;
+}
+
+// Puts the game camera on that point (it follows the heroes only once they move).
+void LookAt(Vec2 point) {
+  Entity* game = FindEntity("gameEntity", "game");
+  ASSERT_NE(game, nullptr);
+  Transform* view = game->Get<Transform>();
+  view->mPosition = point;
+  view->mDirty = true;
+  game->Get<Camera>()->mFollowTarget = point;
+}
+}  // namespace
+
+TEST(LevelChain, FromTheTutorialEveryExitLeadsToTheNextLevelWithItsCommonSet) {
+  const std::vector<std::string> chain = {"tutorial_1",   "temple_1",   "KnightBossRoom", "lava_1_fixed",
+                                          "LavaBossRoom", "walkback_1", "throneroom_1",   "MainMenu"};
+  GameWorld world(chain.front());
+  for (size_t i = 0; i + 1 < chain.size(); ++i) {
+    const std::string& level = chain[i];
+    SCOPED_TRACE(level);
+    ASSERT_EQ(CurrentLevel->mName, level);
+    for (const char* name : {"gameEntity", "player1", "player2", "Chain"})
+      EXPECT_NE(FindEntity(name, "game"), nullptr) << name;
+    for (const char* name : {"Fade", "PlayerHealthBar", "PlayerHealth"}) EXPECT_NE(FindEntity(name, "ui"), nullptr) << name;
+    EXPECT_FALSE(GetSpace("pause")->mEntities.Empty()) << "the pause menu";
+
+    // The fade-in starts, runs out in one long frame, ends, and the heroes are released.
+    world.Frame();
+    world.FrameOf(1100);
+    world.Frames(2);
+    EXPECT_FALSE(FadeInActive);
+    EXPECT_FALSE(Player1Frozen || Player2Frozen);
+    const std::vector<Entity*> exits = ExitsOfTheLevel();
+    ASSERT_EQ(exits.size(), 1u);
+    Entity* exit = exits.front();
+    EXPECT_EQ(exit->Get<ChangeLevelLogic>()->mNextLevelName, chain[i + 1]);
+    const Vec2 door = exit->Get<Transform>()->mPosition;
+
+    // The picture of the level as the heroes find it, and its exit, which glows green.
+    ASSERT_FALSE(SaveScreenshot(world.Picture(), level + ".png").empty());
+    LookAt(door);
+    world.Frame();
+    const Pixel glow = world.AtWorld(world.Picture(), door + Vec2(-30, 55));
+    EXPECT_GT(glow.g, glow.r + 40) << glow;
+    EXPECT_GT(glow.g, glow.b) << glow;
+
+    // Hero 1 steps into the light; hero 2 stays where it is.
+    Transform* hero = world.Hero(1)->Get<Transform>();
+    hero->mPosition = door + Vec2(0, 20);
+    hero->mDirty = true;
+    world.Frame();
+    EXPECT_TRUE(exit->Get<ChangeLevelLogic>()->mTriggered);
+    EXPECT_TRUE(FadeOutActive) << "the screen fades out before the change";
+    EXPECT_EQ(CurrentLevel->mName, level);
+    world.FrameOf(1100);
+    world.Frame();
+  }
+  EXPECT_EQ(CurrentLevel->mName, chain.back());
+  EXPECT_EQ(LastLevelName, "throneroom_1");
+}
