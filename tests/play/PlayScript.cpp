@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -60,7 +61,7 @@ bool ToFloat(const std::string& text, float& value) {
 // The arity of each verb: the fewest and the most arguments.
 const std::map<std::string, std::pair<size_t, size_t>>& Verbs() {
   static const std::map<std::string, std::pair<size_t, size_t>> verbs = {
-      {"wait", {1, 1}},  {"tap", {1, 1}},   {"hold", {2, 2}},  {"walk", {3, 4}},
+      {"wait", {1, 1}},  {"tap", {1, 1}},   {"hold", {2, 2}},  {"walk", {3, 4}}, {"trigger", {3, 4}},
       {"strike", {2, 2}}, {"fight", {1, 2}}, {"level", {1, 2}}, {"shot", {1, 1}}};
   return verbs;
 }
@@ -79,7 +80,12 @@ int HealthOf(const char* hero) {
 Sint16 AxisOf(float unit) { return static_cast<Sint16>(std::lround(std::fmax(-1.0f, std::fmin(1.0f, unit)) * 32000.0f)); }
 }  // namespace
 
-std::string PlayScriptFolder() { return std::string(TESSARYN_SOURCE_DIR) + "/tests/play/scripts/"; }
+std::string PlayScriptFolder() {
+  // A script writer may point the runner at a folder of drafts (a route that starts further on).
+  const char* drafts = std::getenv("TESSARYN_PLAY_SCRIPTS");
+  if (drafts != nullptr && *drafts != '\0') return std::string(drafts) + "/";
+  return std::string(TESSARYN_SOURCE_DIR) + "/tests/play/scripts/";
+}
 
 std::vector<PlayCommand> ReadPlayScript(const std::string& path) {
   std::vector<PlayCommand> commands;
@@ -174,11 +180,11 @@ bool PlayScriptRunner::Run(const std::vector<PlayCommand>& script, const std::st
         mWorld.HoldScancode(scancode, false);
         Step();
       }
-    } else if (c.verb == "walk") {
+    } else if (c.verb == "walk" || c.verb == "trigger") {
       who = a[0] == "both" ? 3 : a[0] == "1" ? 1 : a[0] == "2" ? 2 : 0;
       max = 300;
       ok = who != 0 && ToFloat(a[1], x) && ToFloat(a[2], y) && (a.size() < 4 || ToInt(a[3], max));
-      if (ok && !Walk(who, Vec2(x, y), max)) return false;
+      if (ok && !Walk(who, Vec2(x, y), max, c.verb == "trigger")) return false;
     } else if (c.verb == "strike") {
       who = a[0] == "both" ? 3 : a[0] == "1" ? 1 : a[0] == "2" ? 2 : 0;
       ok = who != 0 && ToInt(a[1], n);
@@ -240,18 +246,28 @@ void PlayScriptRunner::StopWalking(int who) {
   }
 }
 
-bool PlayScriptRunner::Walk(int who, const Vec2& target, int maxFrames) {
+bool PlayScriptRunner::Walk(int who, const Vec2& target, int maxFrames, bool untilFrozen) {
   // Side by side when both go: hero 1 on the left, hero 2 on the right.
   const Vec2 offset = who == 3 ? Vec2(40.0f, 0.0f) : Vec2();
   for (int frame = 0; frame < maxFrames; ++frame) {
+    if (untilFrozen && Player1Frozen && Player2Frozen) {
+      StopWalking(1);
+      StopWalking(2);
+      return true;
+    }
     bool moving = false;
     if (who & 1) moving = Steer(1, who == 3 ? target - offset : target) || moving;
     if (who & 2) moving = Steer(2, who == 3 ? target + offset : target) || moving;
-    if (!moving) return true;
+    if (!moving && !untilFrozen) return true;
+    if (!moving) break;
     Step();
   }
   StopWalking(1);
   StopWalking(2);
+  if (untilFrozen) {
+    ADD_FAILURE() << "nothing took the heroes over on the way to (" << target.x << ", " << target.y << ")";
+    return false;
+  }
   ADD_FAILURE() << "not at (" << target.x << ", " << target.y << ") after " << maxFrames << " frames: hero 1 at ("
                 << mWorld.Position(1).x << ", " << mWorld.Position(1).y << "), hero 2 at (" << mWorld.Position(2).x
                 << ", " << mWorld.Position(2).y << ")";

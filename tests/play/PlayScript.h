@@ -8,6 +8,8 @@
 //   walk WHO X Y [MAX]   WHO (1, 2 or both) walks to the world point: hero 1 on the keyboard
 //                        (w a s d, one key at a time), hero 2 on its controller's left stick;
 //                        fails when not there within MAX frames (default 300)
+//   trigger WHO X Y [MAX] WHO walks toward the world point until the game takes both heroes over
+//                        (a scripted sequence freezes them); fails when it never does
 //   strike WHO N         N attacks: hero 1's key f, hero 2's right trigger aimed with the right stick
 //   fight NAME [MAX]     both heroes close in on the entity NAME of space "game" and strike until it
 //                        is gone; fails when it still stands after MAX frames (default 1200)
@@ -35,7 +37,8 @@ struct PlayCommand {
 // The commands of a script file; a line it cannot read fails the test.
 std::vector<PlayCommand> ReadPlayScript(const std::string& path);
 
-// The folder of the committed scripts.
+// The folder of the committed scripts, or the one TESSARYN_PLAY_SCRIPTS names (drafts, for a script
+// writer who starts the route further on).
 std::string PlayScriptFolder();
 
 class PlayScriptRunner {
@@ -52,7 +55,8 @@ class PlayScriptRunner {
   const std::vector<std::string>& Visited() const { return mVisited; }
 
  private:
-  bool Walk(int who, const Vec2& target, int maxFrames);
+  // Walks until there, or with `untilFrozen` until both heroes are frozen (and fails when there).
+  bool Walk(int who, const Vec2& target, int maxFrames, bool untilFrozen = false);
   bool Strike(int who, int count);
   bool Fight(const std::string& name, int maxFrames);
   bool WaitForLevel(const std::string& name, int maxFrames);
