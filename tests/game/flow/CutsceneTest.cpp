@@ -20,6 +20,7 @@
 #include "engine/Transform.h"
 #include "engine/Window.h"
 #include "engine/audio/Sound.h"
+#include "engine/audio/SoundRegistry.h"
 #include "game/flow/CreditsLogic.h"
 #include "game/flow/Cutscene.h"
 #include "game/flow/GameLogic.h"
@@ -112,9 +113,13 @@ TEST(Cutscenes, AHeroStartsOnlyASolidTriggerAndNotWhileAJockeyHoldsAHero) {
 TEST(Cutscenes, TheSlidesWaitForTheBackgroundLoadThenReturnToTheLevelAndTheBlackLifts) {
   GameWorld world;
   world.WaitForRelease();
+  Sound* music = GameLogic::FindMusicTrack();
+  ASSERT_NE(music, nullptr);
+  ASSERT_TRUE(music->IsPlaying());
   Cutscene* cutscene = Place("Cutscene_1", world.Position(1), [](Entity&, Cutscene& c) { c.mLevelChangeName = ""; });
   ASSERT_NE(cutscene, nullptr);
   ASSERT_TRUE(FramesUntil(world, [&] { return cutscene->mBegun; }));
+  EXPECT_TRUE(Paused(music)) << "the level's music waits";
   Space* game = GetSpace("game");
   EXPECT_FALSE(game->mPlaying);
   EXPECT_FALSE(game->mDrawing);
@@ -146,6 +151,9 @@ TEST(Cutscenes, TheSlidesWaitForTheBackgroundLoadThenReturnToTheLevelAndTheBlack
   EXPECT_FALSE(CinematicLock);
   EXPECT_EQ(CurrentLevel->mName, "temple_1");
   EXPECT_EQ(CountNamed("Cutscene", "Cutscene_Layer"), 0u) << "the pictures are gone";
+  EXPECT_FALSE(Paused(music)) << "the music goes on where it was";
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_FALSE(MusicOverride);
 
   // The black lifts over the fade time and stays lifted.
   Entity* fade = FindEntityById("ui", cutscene->mFadeEntity);

@@ -96,7 +96,8 @@ TEST(StartSequence, ConfirmingStartSlidesTheButtonsOutInTurnAndEntersTheFirstRoo
   EXPECT_EQ(Opening()->mLevelChangeName, "tutorial_1");
   EXPECT_TRUE(Opening()->mNarrationStarted);
 
-  // The opening runs its time and the level loads behind it; then the first room.
+  // The opening runs its time (shortened here) and the level loads behind it; then the first room.
+  Opening()->mCutSceneTime = 1.0f;
   for (int i = 0; i < 400 && CurrentLevel->mName != "tutorial_1"; ++i) world.FrameOf(250);
   ASSERT_EQ(CurrentLevel->mName, "tutorial_1");
   world.Frames(2);
