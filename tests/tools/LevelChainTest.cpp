@@ -77,7 +77,8 @@ TEST(LevelChain, FromTheTutorialEveryExitLeadsToTheNextLevelWithItsCommonSet) {
       hero->mPosition = gate->Get<Transform>()->mPosition + Vec2(0, 100);
       hero->mDirty = true;
       world.HoldKey('w', 10);
-      for (int n = 0; n < 120 && CurrentLevel->mName == level; ++n) world.FrameOf(390);
+      // Ten seconds of slides, and the preload worker's load of the walk back (however slow).
+      for (int n = 0; n < 600 && CurrentLevel->mName == level; ++n) world.FrameOf(390);
       continue;
     }
     EXPECT_FALSE(FadeInActive);

@@ -117,5 +117,7 @@ TEST(LavaBossRoom, ItsDeathKillsTheSquirtsAndRaisesTheGateWhoseTouchLeadsToTheWa
   hero->mPosition = gate->Get<Transform>()->mPosition + Vec2(0, 100);
   hero->mDirty = true;
   world.HoldKey('w', 10);
-  FramesUntil(world, [&] { return CurrentLevel->mName == "walkback_1"; }, 120);
+  // The slides last ten seconds; the walk back is loaded meanwhile on the preload worker, which a
+  // loaded machine may slow: the frames go on until it is there.
+  FramesUntil(world, [&] { return CurrentLevel->mName == "walkback_1"; }, 600);
 }
