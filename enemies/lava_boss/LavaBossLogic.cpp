@@ -3,7 +3,6 @@
 #include "enemies/lava_boss/LavaBossLogic.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "enemies/common/EnemyLogic.h"
 #include "enemies/lava_boss/PillarLogic.h"
@@ -108,9 +107,6 @@ LavaBossLogic::LavaBossLogic() : Component(TypeId, "LavaBossLogic") {
 
 Entity* LavaBossLogic::Pillar(int i) const { return ById(mPillars[i]); }
 Entity* LavaBossLogic::Shield() const { return ById(mShield); }
-Entity* LavaBossLogic::Beam(int i) const {
-  return i >= 0 && static_cast<size_t>(i) < mBeams.size() ? ById(mBeams[static_cast<size_t>(i)]) : nullptr;
-}
 Entity* LavaBossLogic::FireCross(int i) const { return ById(mFireCrosses[i]); }
 
 void LavaBossLogic::Initialize() {

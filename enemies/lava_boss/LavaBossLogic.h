@@ -81,7 +81,6 @@ class LavaBossLogic : public Component {
   // The entities it keeps, looked up now (null once gone).
   Entity* Pillar(int i) const;
   Entity* Shield() const;
-  Entity* Beam(int i) const;
   Entity* FireCross(int i) const;
 
   // Keys, in order.

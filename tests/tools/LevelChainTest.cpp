@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/AssetLoader.h"
 #include "engine/Collision.h"
 #include "engine/Entity.h"
 #include "engine/GameState.h"
@@ -87,7 +88,12 @@ TEST(LevelChain, FromTheTutorialEveryExitLeadsToTheNextLevelWithItsCommonSet) {
       hero->mPosition = gate->Get<Transform>()->mPosition + Vec2(0, 100);
       hero->mDirty = true;
       world.HoldKey('w', 10);
-      for (int n = 0; n < 120 && CurrentLevel->mName == level; ++n) world.FrameOf(390);
+      // Ten seconds of slides while the walk back loads on the preload worker; each frame waits for
+      // the worker first, so a slow machine changes nothing but the wall time.
+      for (int n = 0; n < 80 && CurrentLevel->mName == level; ++n) {
+        FinishRunningPreloads();
+        world.FrameOf(390);
+      }
       continue;
     }
     EXPECT_FALSE(FadeInActive);

@@ -4,6 +4,7 @@
 
 #include "enemies/lava_boss/LavaBossLogic.h"
 #include "enemies/lava_boss/PillarLogic.h"
+#include "engine/AssetLoader.h"
 #include "engine/Entity.h"
 #include "engine/Level.h"
 #include "engine/Collision.h"
@@ -117,5 +118,11 @@ TEST(LavaBossRoom, ItsDeathKillsTheSquirtsAndRaisesTheGateWhoseTouchLeadsToTheWa
   hero->mPosition = gate->Get<Transform>()->mPosition + Vec2(0, 100);
   hero->mDirty = true;
   world.HoldKey('w', 10);
-  FramesUntil(world, [&] { return CurrentLevel->mName == "walkback_1"; }, 120);
+  // The slides last ten seconds while the walk back loads on the preload worker; each frame waits
+  // for the worker first, so a slow machine changes nothing but the wall time.
+  for (int n = 0; n < 80 && CurrentLevel->mName != "walkback_1"; ++n) {
+    FinishRunningPreloads();
+    world.FrameOf(390);
+  }
+  EXPECT_EQ(CurrentLevel->mName, "walkback_1");
 }
