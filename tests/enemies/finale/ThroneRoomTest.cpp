@@ -146,15 +146,16 @@ TEST(ThroneRoom, TheLastShardNeededSettlesTheCrystalInTheThroneAndTheEndingRolls
   ASSERT_NE(theme, nullptr);
   EXPECT_TRUE(theme->IsPlaying());
 
+  // The glide, the circle and the approach steer per second: frames of a fifth of a second.
   const PurityCrystalLogic& logic = *crystal->Get<PurityCrystalLogic>();
-  for (int frame = 0; frame < 400 && logic.mFinalStage < 3; ++frame) world.Frame();
+  for (int frame = 0; frame < 200 && logic.mFinalStage < 3; ++frame) world.FrameOf(200);
   ASSERT_EQ(logic.mFinalStage, 3) << "glided, circled and steered into the throne";
   EXPECT_EQ(SoundRegistry::FindNamedSound("event:/Music/FinalTheme"), theme);
   EXPECT_TRUE(theme->IsPlaying());
   EXPECT_EQ(GameLogic::FindMusicTrack() != nullptr && GameLogic::FindMusicTrack()->IsPlaying(), false)
       << "the level music gave way to the final theme";
 
-  world.Frames(10);
+  for (int frame = 0; frame < 5; ++frame) world.FrameOf(200);
   EXPECT_EQ(At(crystal), At(Game("Throne")));
   EXPECT_EQ(Game("Throne")->Get<Sprite>()->mColor.a, 0.0f);
   EXPECT_EQ(Game("ThroneWithCrystal")->Get<Sprite>()->mColor.a, 1.0f);
@@ -164,7 +165,7 @@ TEST(ThroneRoom, TheLastShardNeededSettlesTheCrystalInTheThroneAndTheEndingRolls
   const float zoom = camera->mZoom;
   const Screenshot shot = world.Picture();
   ASSERT_FALSE(SaveScreenshot(shot, "throne_end.png").empty());
-  world.Frames(10);
+  for (int frame = 0; frame < 5; ++frame) world.FrameOf(200);
   EXPECT_LT(camera->mZoom, zoom) << "the camera draws back";
   EXPECT_TRUE(Player1Frozen && Player2Frozen);
 
@@ -184,14 +185,13 @@ TEST(ThroneRoom, TheLastShardNeededSettlesTheCrystalInTheThroneAndTheEndingRolls
   ASSERT_NE(fade, nullptr);
   EXPECT_EQ(fade->Get<Sprite>()->mColor.r, 1.0f) << "to white";
   EXPECT_EQ(GetSpace("ui")->mEntities.FindAllByName("Fade").Size(), 2u) << "the level's own fade and the cutscene's, no more";
-  world.Frames(3);
+  world.FrameOf(500);
   EXPECT_EQ(GetSpace("ui")->mEntities.FindAllByName("Fade").Size(), 2u) << "started once";
 
-  // The pictures, then the credits, then the main menu (seconds go by in long frames: the rest is
-  // timers).
+  // The pictures, then the credits, then the main menu (a second a frame: the rest is timers).
   bool credits = false;
   for (int frame = 0; frame < 200 && CurrentLevel->mName == "throneroom_1"; ++frame) {
-    world.FrameOf(500);
+    world.FrameOf(1000);
     const Space* roll = GetSpaceRegistry().Find("credits");
     credits |= roll != nullptr && roll->mPlaying && roll->mEntities.FindByName("credits") != nullptr;
   }
