@@ -180,7 +180,27 @@ Result Run(int count, float size, const Texture2D& sheet, SDL_Renderer* renderer
 }
 }  // namespace
 
-int main() {
+// "SpriteBench lists": only the CPU side of the sprite path (Draw, sort, batches and upload) at
+// 50,000 sprites, for a few frames; small enough to count its instructions under callgrind.
+void ListsOnly(const Texture2D& sheet) {
+  std::vector<Placed> placed = Scatter(50000, sheet, kSpriteSize);
+  std::vector<Sprite*> made;
+  for (const Placed& p : placed) made.push_back(p.sprite);
+  std::sort(made.begin(), made.end(), [](const Sprite* a, const Sprite* b) { return a->mOwner->mId < b->mOwner->mId; });
+  double best = 1e30;
+  for (int frame = 0; frame < 5; ++frame) {
+    const Clock::time_point start = Clock::now();
+    BeginRenderFrame();
+    for (Sprite* sprite : made) sprite->Draw();
+    SortDrawList();
+    BuildSpriteBatches();
+    best = std::min(best, Milliseconds(Clock::now() - start));
+  }
+  std::printf("lists+sort at 50000 sprites: %.2f ms (fastest of 5)\n", best);
+  for (Placed& p : placed) delete p.entity;
+}
+
+int main(int argc, char** argv) {
   InitWindow(843);
   SDL_Window* window = MainWindow;
   SDL_GLContext context = SDL_GL_GetCurrentContext();
@@ -189,6 +209,10 @@ int main() {
   ResizeSpriteVertexArray();
   InitRenderer();
   const Texture2D sheet = LoadTexture("Torch", kSheet, true);
+  if (argc > 1 && std::string(argv[1]) == "lists") {
+    ListsOnly(sheet);
+    return 0;
+  }
   Camera camera;  // at the origin, zoom 1, active: it uploads its matrix
   camera.mViewPosition = Vec2(-800, -500);
   camera.UpdateMatrices();

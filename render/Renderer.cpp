@@ -75,12 +75,6 @@ void Upload(GLuint buffer, const void* data, size_t bytes) {
   glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-bool SameBatch(const Sprite& a, const Sprite& b) {
-  return a.mTexture.mId == b.mTexture.mId && a.mIsUI == b.mIsUI && a.mIsGlowing == b.mIsGlowing &&
-         a.mCorruptedLayer.mValue == b.mCorruptedLayer.mValue && a.mLavaDistortion == b.mLavaDistortion &&
-         a.mAntiOcclusion == b.mAntiOcclusion && a.mDontWriteDepth == b.mDontWriteDepth;
-}
-
 SpriteBatch OpenBatch(const Sprite& sprite, int firstVertex) {
   SpriteBatch batch;
   batch.mFirstVertex = firstVertex;
@@ -298,14 +292,37 @@ void BuildSpriteBatches() {
                 << " beyond the " << capacity << " a frame can draw are dropped" << std::endl;
       DrawList.resize(capacity);
     }
-    for (size_t i = 0; i < DrawList.size(); ++i) {
+    // What splits batches, packed once per sprite and compared with the sprite before's: the
+    // texture, the layer and the five routing flags.
+    struct BatchKey {
+      unsigned int texture;
+      int layer;
+      unsigned int flags;
+      bool operator==(const BatchKey& o) const { return texture == o.texture && layer == o.layer && flags == o.flags; }
+    };
+    auto keyOf = [](const Sprite& s) {
+      return BatchKey{s.mTexture.mId, s.mCorruptedLayer.mValue,
+                      (s.mIsUI ? 1u : 0u) | (s.mIsGlowing ? 2u : 0u) | (s.mLavaDistortion ? 4u : 0u) |
+                          (s.mAntiOcclusion ? 8u : 0u) | (s.mDontWriteDepth ? 16u : 0u)};
+    };
+    const size_t count = DrawList.size();
+    SpriteVertex* out = SpriteVertexArray.data();
+    BatchKey previous{};
+    for (size_t i = 0; i < count; ++i, out += 6) {
       const Sprite& sprite = *DrawList[i];
-      SpriteVertex* out = &SpriteVertexArray[6 * i];
-      for (int k = 0; k < 6; ++k) out[k] = sprite.mVertices[kQuadCorners[k]];
-      if (i > 0 && SameBatch(sprite, *DrawList[i - 1]))
+      const SpriteVertex* v = sprite.mVertices;
+      out[0] = v[kQuadCorners[0]];
+      out[1] = v[kQuadCorners[1]];
+      out[2] = v[kQuadCorners[2]];
+      out[3] = v[kQuadCorners[3]];
+      out[4] = v[kQuadCorners[4]];
+      out[5] = v[kQuadCorners[5]];
+      const BatchKey key = keyOf(sprite);
+      if (i > 0 && key == previous)
         BatchList.back().mVertexCount += 6;
       else
         BatchList.push_back(OpenBatch(sprite, static_cast<int>(6 * i)));
+      previous = key;
     }
     // Only the vertices drawn this frame go to the GPU.
     if (!DrawList.empty())
