@@ -38,7 +38,7 @@ CONTENT_LEVELS(ThroneRoom) {
   level.Place("game", "Throne", Vec2(950, 330));
   level.Place("game", "ThroneWithCrystal", Vec2(950, 331));
   level.Place("game", "Pure_Crystal", Vec2(950, 1300));
-  for (const Vec2& at : {Vec2(450, 1100), Vec2(1450, 1100), Vec2(480, 700), Vec2(1420, 700)})
+  for (const Vec2& at : {Vec2(950, 1060), Vec2(450, 1100), Vec2(1450, 1100), Vec2(1420, 700)})
     level.Place("game", "Pure_Crystal_Shard", at);
   level.Place("game", "Cutscene_5", Vec2(950, 20));
   level.Save();

@@ -101,7 +101,8 @@ TEST(TutorialPair, GammaAndTheStreamsAreBuiltByBetaNotSavedAndHeldStillWhileBeta
 }
 
 TEST(ChainSwap, TheHeroesWalkIntoTheCircleAndTheSwapTeachesTheTether) {
-  GameWorld world("tutorial_1", 100);
+  // Frames of a fifth of a second: a hero's step (44 units) is still far narrower than the circle.
+  GameWorld world("tutorial_1", 200);
   world.Pad(1);
   world.WaitForRelease();
   // Before the lesson the tether is hidden and holds at any distance; the bar is out of sight.

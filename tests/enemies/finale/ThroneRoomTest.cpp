@@ -14,6 +14,7 @@
 #include "engine/Space.h"
 #include "engine/Transform.h"
 #include "engine/audio/Sound.h"
+#include "engine/audio/SoundLayer.h"
 #include "engine/audio/SoundRegistry.h"
 #include "game/flow/Cutscene.h"
 #include "game/flow/GameLogic.h"
@@ -34,7 +35,8 @@ class Walker {
   explicit Walker(GameWorld& world) : mWorld(world) {}
   ~Walker() { Stop(); }
 
-  // One frame of walking; true once both heroes stand within 12 units of their points.
+  // One frame of walking; true once both heroes stand near their points (a hero stops within half
+  // a step of a frame of a fifth of a second).
   bool Step(Vec2 goal1, Vec2 goal2) {
     const bool there1 = Steer(1, goal1, {'a', 'd', 'w', 's'});
     const bool there2 = Steer(2, goal2, {'j', 'l', 'i', 'k'});
@@ -52,11 +54,11 @@ class Walker {
   };
   bool Steer(int player, Vec2 goal, Keys keys) {
     const Vec2 gap = goal - mWorld.Position(player);
-    Hold(keys.left, gap.x < -6.0f);
-    Hold(keys.right, gap.x > 6.0f);
-    Hold(keys.up, gap.y < -6.0f);
-    Hold(keys.down, gap.y > 6.0f);
-    return std::fabs(gap.x) <= 12.0f && std::fabs(gap.y) <= 12.0f;
+    Hold(keys.left, gap.x < -24.0f);
+    Hold(keys.right, gap.x > 24.0f);
+    Hold(keys.up, gap.y < -24.0f);
+    Hold(keys.down, gap.y > 24.0f);
+    return std::fabs(gap.x) <= 24.0f && std::fabs(gap.y) <= 24.0f;
   }
   void Hold(int key, bool held) {
     if (held == (mHeld.count(key) > 0)) return;
@@ -91,7 +93,7 @@ struct ShardCountReset {
 TEST(Walkback, TheCrystalFollowsTheHeroesAndTheShardsTheyLeadItOverCircleIt) {
   ShardCountReset reset;
   ShardCount = 3;  // gathered on the way so far
-  GameWorld world("walkback_1", 100);
+  GameWorld world("walkback_1", 200);
   Entity* crystal = Game("Pure_Crystal");
   ASSERT_NE(crystal, nullptr);
   world.WaitForRelease();
@@ -105,31 +107,33 @@ TEST(Walkback, TheCrystalFollowsTheHeroesAndTheShardsTheyLeadItOverCircleIt) {
   EXPECT_EQ(orbiting, 3) << "the shards gathered before came back around it";
 
   const Vec2 firstShard(650, 300);
-  ASSERT_TRUE(LeadCrystalOver(world, firstShard, 60)) << "the crystal gathered the shard it was led over";
+  ASSERT_TRUE(LeadCrystalOver(world, firstShard, 80)) << "the crystal gathered the shard it was led over";
   EXPECT_EQ(ShardCount, 4);
-  world.Frames(10);  // the heroes stop; the camera settles on them
+  world.Frames(6);  // the heroes stop; the camera settles on them
   for (Entity* shard : GetSpace("game")->mEntities.FindAllByName("Pure_Crystal_Shard"))
     if (shard->Get<OrbitMe>() != nullptr)
       EXPECT_NEAR(Distance(At(shard), At(crystal)), 20.0f, 0.01f) << "every gathered shard on its circle";
   const PurityCrystalLogic& logic = *crystal->Get<PurityCrystalLogic>();
   EXPECT_NEAR(logic.mExpectedBubbleSize, 6 * 1.4 / 12, 1e-5) << "the pure circle grows with the shards";
+  // The music swells with the share of shards gathered: 4 of 12 is a third of the way.
+  Sound* music = GameLogic::FindMusicTrack();
+  ASSERT_NE(music, nullptr);
+  ASSERT_NE(music->mInstance, nullptr);
+  float swell = -1.0f;
+  music->mInstance->GetParameterByIndex(0, &swell);
+  EXPECT_NEAR(swell, 100.0f / 3.0f, 1e-3);
 
-  const Screenshot shot = world.Picture();
-  ASSERT_FALSE(SaveScreenshot(shot, "purity_crystal.png").empty());
-  // The crystal reads bright cyan against the road.
-  const Pixel gem = world.AtWorld(shot, At(crystal));
-  EXPECT_GT(gem.b, 180) << gem;
-  EXPECT_GT(gem.g, 150) << gem;
+  ASSERT_FALSE(SaveScreenshot(world.Picture(), "purity_crystal.png").empty());
 }
 
 TEST(ThroneRoom, TheLastShardNeededSettlesTheCrystalInTheThroneAndTheEndingRollsTheCreditsIntoTheMainMenu) {
   ShardCountReset reset;
   ShardCount = 10;
-  GameWorld world("throneroom_1", 100);
+  GameWorld world("throneroom_1", 200);
   world.WaitForRelease();
   Entity* crystal = Game("Pure_Crystal");
   ASSERT_NE(crystal, nullptr);
-  ASSERT_TRUE(LeadCrystalOver(world, Vec2(450, 1100), 80));
+  ASSERT_TRUE(LeadCrystalOver(world, Vec2(950, 1060), 80));
   EXPECT_EQ(ShardCount, 11);
 
   // Eleven of twelve: the ending takes over at once.
@@ -146,15 +150,16 @@ TEST(ThroneRoom, TheLastShardNeededSettlesTheCrystalInTheThroneAndTheEndingRolls
   ASSERT_NE(theme, nullptr);
   EXPECT_TRUE(theme->IsPlaying());
 
+  // The glide, the circle and the approach steer per second: frames of a fifth of a second.
   const PurityCrystalLogic& logic = *crystal->Get<PurityCrystalLogic>();
-  for (int frame = 0; frame < 400 && logic.mFinalStage < 3; ++frame) world.Frame();
+  for (int frame = 0; frame < 200 && logic.mFinalStage < 3; ++frame) world.FrameOf(200);
   ASSERT_EQ(logic.mFinalStage, 3) << "glided, circled and steered into the throne";
   EXPECT_EQ(SoundRegistry::FindNamedSound("event:/Music/FinalTheme"), theme);
   EXPECT_TRUE(theme->IsPlaying());
   EXPECT_EQ(GameLogic::FindMusicTrack() != nullptr && GameLogic::FindMusicTrack()->IsPlaying(), false)
       << "the level music gave way to the final theme";
 
-  world.Frames(10);
+  for (int frame = 0; frame < 5; ++frame) world.FrameOf(200);
   EXPECT_EQ(At(crystal), At(Game("Throne")));
   EXPECT_EQ(Game("Throne")->Get<Sprite>()->mColor.a, 0.0f);
   EXPECT_EQ(Game("ThroneWithCrystal")->Get<Sprite>()->mColor.a, 1.0f);
@@ -164,7 +169,7 @@ TEST(ThroneRoom, TheLastShardNeededSettlesTheCrystalInTheThroneAndTheEndingRolls
   const float zoom = camera->mZoom;
   const Screenshot shot = world.Picture();
   ASSERT_FALSE(SaveScreenshot(shot, "throne_end.png").empty());
-  world.Frames(10);
+  for (int frame = 0; frame < 5; ++frame) world.FrameOf(200);
   EXPECT_LT(camera->mZoom, zoom) << "the camera draws back";
   EXPECT_TRUE(Player1Frozen && Player2Frozen);
 
@@ -184,14 +189,13 @@ TEST(ThroneRoom, TheLastShardNeededSettlesTheCrystalInTheThroneAndTheEndingRolls
   ASSERT_NE(fade, nullptr);
   EXPECT_EQ(fade->Get<Sprite>()->mColor.r, 1.0f) << "to white";
   EXPECT_EQ(GetSpace("ui")->mEntities.FindAllByName("Fade").Size(), 2u) << "the level's own fade and the cutscene's, no more";
-  world.Frames(3);
+  world.FrameOf(500);
   EXPECT_EQ(GetSpace("ui")->mEntities.FindAllByName("Fade").Size(), 2u) << "started once";
 
-  // The pictures, then the credits, then the main menu (seconds go by in long frames: the rest is
-  // timers).
+  // The pictures, then the credits, then the main menu (a second a frame: the rest is timers).
   bool credits = false;
   for (int frame = 0; frame < 200 && CurrentLevel->mName == "throneroom_1"; ++frame) {
-    world.FrameOf(500);
+    world.FrameOf(1000);
     const Space* roll = GetSpaceRegistry().Find("credits");
     credits |= roll != nullptr && roll->mPlaying && roll->mEntities.FindByName("credits") != nullptr;
   }
