@@ -20,6 +20,7 @@
 #include "engine/Transform.h"
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundRegistry.h"
+#include "game/flow/Cutscene.h"
 #include "game/flow/GameLogic.h"
 #include "game/heroes/PlayerLogic.h"
 #include "game/world/ChainLogic.h"
@@ -72,13 +73,16 @@ void SetAlpha(Entity* entity, float alpha) {
 float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 }  // namespace
 
-// The one place the crystal starts the ending's cutscene: its trigger's own start (fade to black,
-// then the cutscene, the credits and `nextLevel`), only while that cutscene is idle. True once it
-// has started. Until the cutscenes are in the game there is nothing to start.
-static bool StartEndingCutscene(Entity* cutscene, const char* nextLevel) {
-  (void)cutscene;
-  (void)nextLevel;
-  return false;
+// Starts the ending's cutscene as its own trigger would (the fade, then the pictures, the credits
+// and `nextLevel`), only while that cutscene is idle; the ending fades to white. True once started.
+static bool StartEndingCutscene(Entity* entity, const char* nextLevel) {
+  Cutscene* cutscene = entity != nullptr ? entity->Get<Cutscene>() : nullptr;
+  if (cutscene == nullptr || !cutscene->IsIdle()) return false;
+  cutscene->mLevelChangeName = nextLevel;
+  if (!cutscene->StartFadeToBlack()) return false;
+  Entity* fade = FindEntityById("ui", cutscene->mFadeEntity);
+  if (Sprite* sprite = fade != nullptr ? fade->Get<Sprite>() : nullptr) sprite->mColor = Color(1.0f, 1.0f, 1.0f, 0.0f);
+  return true;
 }
 
 PurityCrystalLogic::PurityCrystalLogic() : Component(TypeId, "PurityCrystalLogic") {

@@ -1,7 +1,8 @@
 // The game's levels join up: from the tutorial on, every level holds the common set and one exit,
 // glowing where it stands, to the next level; a hero stepping into it takes both heroes there
-// through the fade. The way ends in the throne room, which has no exit: its ending leads on. Each
-// level's picture at its start is saved for looking at.
+// through the fade, or, where the story has a cutscene, through that cutscene. The way ends in the
+// throne room, which has no exit: its ending leads on. Each level's picture at its start is saved
+// for looking at.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,8 @@
 #include "engine/Level.h"
 #include "engine/Space.h"
 #include "engine/Transform.h"
+#include "engine/Collision.h"
+#include "game/flow/Cutscene.h"
 #include "game/heroes/HealthLogic.h"
 #include "game/heroes/PlayerLogic.h"
 #include "game/world/ChangeLevelLogic.h"
@@ -20,12 +23,19 @@
 #include "tests/support/GameWorld.h"
 
 namespace {
-// The entities of space "game" that carry an exit.
+// The entities of space "game" that lead on: exits, and cutscenes that a hero walks into.
 std::vector<Entity*> ExitsOfTheLevel() {
   std::vector<Entity*> exits;
   for (Entity* entity : GetSpace("game")->mEntities)
-    if (entity->Get<ChangeLevelLogic>() != nullptr) exits.push_back(entity);
+    if (entity->Get<ChangeLevelLogic>() != nullptr ||
+        (entity->Get<Cutscene>() != nullptr && entity->Get<SquareCollider>() != nullptr))
+      exits.push_back(entity);
   return exits;
+}
+
+std::string NextLevelOf(Entity* exit) {
+  if (const ChangeLevelLogic* plain = exit->Get<ChangeLevelLogic>()) return plain->mNextLevelName;
+  return exit->Get<Cutscene>()->mLevelChangeName;
 }
 
 // Puts the game camera on that point (it follows the heroes only once they move).
@@ -85,7 +95,7 @@ TEST(LevelChain, FromTheTutorialEveryExitLeadsToTheNextLevelWithItsCommonSet) {
     const std::vector<Entity*> exits = ExitsOfTheLevel();
     ASSERT_EQ(exits.size(), 1u);
     Entity* exit = exits.front();
-    EXPECT_EQ(exit->Get<ChangeLevelLogic>()->mNextLevelName, chain[i + 1]);
+    EXPECT_EQ(NextLevelOf(exit), chain[i + 1]);
     const Vec2 door = exit->Get<Transform>()->mPosition;
 
     // The picture of the level as the heroes find it, and its exit, which glows green.
@@ -100,6 +110,15 @@ TEST(LevelChain, FromTheTutorialEveryExitLeadsToTheNextLevelWithItsCommonSet) {
     Transform* hero = world.Hero(1)->Get<Transform>();
     hero->mPosition = door + Vec2(0, 20);
     hero->mDirty = true;
+    if (Cutscene* cutscene = exit->Get<Cutscene>()) {
+      // Its pictures are shown for a moment only; the next level loads behind them.
+      cutscene->mCutSceneTime = 0.5f;
+      world.Frame();
+      EXPECT_TRUE(cutscene->mFadingIn) << "the screen goes dark for the cutscene";
+      for (int frame = 0; frame < 400 && CurrentLevel->mName == level; ++frame) world.FrameOf(250);
+      ASSERT_NE(CurrentLevel->mName, level) << "the cutscene ended";
+      continue;
+    }
     world.Frame();
     EXPECT_TRUE(exit->Get<ChangeLevelLogic>()->mTriggered);
     EXPECT_TRUE(FadeOutActive) << "the screen fades out before the change";

@@ -40,5 +40,6 @@ CONTENT_LEVELS(ThroneRoom) {
   level.Place("game", "Pure_Crystal", Vec2(950, 1300));
   for (const Vec2& at : {Vec2(450, 1100), Vec2(1450, 1100), Vec2(480, 700), Vec2(1420, 700)})
     level.Place("game", "Pure_Crystal_Shard", at);
+  level.Place("game", "Cutscene_5", Vec2(950, 20));
   level.Save();
 }

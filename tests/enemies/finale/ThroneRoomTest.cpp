@@ -15,6 +15,7 @@
 #include "engine/Transform.h"
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundRegistry.h"
+#include "game/flow/Cutscene.h"
 #include "game/flow/GameLogic.h"
 #include "game/heroes/PlayerLogic.h"
 #include "game/world/CrystalLogic.h"
@@ -121,7 +122,7 @@ TEST(Walkback, TheCrystalFollowsTheHeroesAndTheShardsTheyLeadItOverCircleIt) {
   EXPECT_GT(gem.g, 150) << gem;
 }
 
-TEST(ThroneRoom, TheLastShardNeededSettlesTheCrystalInTheThroneAndTheCameraDrawsBack) {
+TEST(ThroneRoom, TheLastShardNeededSettlesTheCrystalInTheThroneAndTheEndingRollsTheCreditsIntoTheMainMenu) {
   ShardCountReset reset;
   ShardCount = 10;
   GameWorld world("throneroom_1", 100);
@@ -166,4 +167,36 @@ TEST(ThroneRoom, TheLastShardNeededSettlesTheCrystalInTheThroneAndTheCameraDraws
   world.Frames(10);
   EXPECT_LT(camera->mZoom, zoom) << "the camera draws back";
   EXPECT_TRUE(Player1Frozen && Player2Frozen);
+
+  // Once the camera has drawn back past 0.38, "Cutscene_5" starts, once; it fades to white. (The
+  // zoom-out goes by a tenth of a frame's length a frame: half-second frames from here on.)
+  Cutscene& ending = *Game("Cutscene_5")->Get<Cutscene>();
+  float zoomAsked = camera->mTargetZoom;  // what the crystal asked of the camera in the last frame
+  for (int frame = 0; frame < 100 && ending.IsIdle(); ++frame) {
+    zoomAsked = camera->mTargetZoom;
+    world.FrameOf(500);
+  }
+  ASSERT_TRUE(ending.mFadingIn) << "the ending's cutscene started";
+  EXPECT_GE(zoomAsked, 0.38f) << "not while the zoom-out was above 0.38";
+  EXPECT_LT(zoomAsked, 0.38f + 0.1f) << "but as it passed 0.38";
+  EXPECT_EQ(ending.mLevelChangeName, "MainMenu");
+  const Entity* fade = FindEntityById("ui", ending.mFadeEntity);
+  ASSERT_NE(fade, nullptr);
+  EXPECT_EQ(fade->Get<Sprite>()->mColor.r, 1.0f) << "to white";
+  EXPECT_EQ(GetSpace("ui")->mEntities.FindAllByName("Fade").Size(), 2u) << "the level's own fade and the cutscene's, no more";
+  world.Frames(3);
+  EXPECT_EQ(GetSpace("ui")->mEntities.FindAllByName("Fade").Size(), 2u) << "started once";
+
+  // The pictures, then the credits, then the main menu (seconds go by in long frames: the rest is
+  // timers).
+  bool credits = false;
+  for (int frame = 0; frame < 200 && CurrentLevel->mName == "throneroom_1"; ++frame) {
+    world.FrameOf(500);
+    const Space* roll = GetSpaceRegistry().Find("credits");
+    credits |= roll != nullptr && roll->mPlaying && roll->mEntities.FindByName("credits") != nullptr;
+  }
+  EXPECT_TRUE(credits) << "the credits rolled";
+  EXPECT_EQ(CurrentLevel->mName, "MainMenu");
+  world.Frames(2);
+  EXPECT_EQ(ShardCount, 0) << "a new game starts with no shards";
 }
