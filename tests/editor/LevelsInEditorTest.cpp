@@ -24,13 +24,6 @@
 #include "tests/support/TestSupport.h"
 
 namespace {
-std::vector<std::string> CommittedLevels() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(RepositoryPath("levels")))
-    if (entry.path().extension() == ".lvl") names.push_back(entry.path().stem().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // The repository's data with a copy of its levels (saving writes there); without its shaders the
 // world draws nothing, and frames are faster.

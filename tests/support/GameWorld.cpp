@@ -93,6 +93,18 @@ void GameWorld::HoldScancode(int scancode, bool held) {
   else mHeldScancodes.erase(scancode);
 }
 
+void GameWorld::Tap(int key, int scancode) {
+  SDL_Event down = KeyOf(SDL_KEYDOWN, key);
+  down.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
+  mQueuedKeys.push_back(down);
+  HoldScancode(scancode, true);
+  Frame();
+  SDL_Event up = KeyOf(SDL_KEYUP, key);
+  up.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
+  mQueuedKeys.push_back(up);
+  HoldScancode(scancode, false);
+}
+
 VirtualPad& GameWorld::Pad(int player) {
   for (int p = 1; p <= player; ++p)
     if (mPads.count(p) == 0) {

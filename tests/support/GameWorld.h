@@ -49,6 +49,9 @@ class GameWorld {
   void HoldKey(int key, int frames);
   // A scancode held (the menus' and the editor's vocabulary) or let go, from the next frame.
   void HoldScancode(int scancode, bool held);
+  // One press as the keyboard makes it, seen in both vocabularies (the menus read the scancode,
+  // the global keys the key code): down for one frame, up from the next.
+  void Tap(int key, int scancode);
 
   // Player 1's or 2's controller: plugged in on first use (player 2's after player 1's, since a
   // pad's slot follows its instance id), with the frame the game needs to see it.

@@ -39,6 +39,14 @@ uint32_t ScriptedTicks() { return ScriptedTickValue; }
 
 std::string RepositoryPath(const std::string& relative) { return std::string(TESSARYN_SOURCE_DIR) + "/" + relative; }
 
+std::vector<std::string> CommittedLevels() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(RepositoryPath("levels")))
+    if (entry.path().extension() == ".lvl") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 DataTree::DataTree(const std::vector<std::string>& linkedFromRepository) {
   std::string pattern = (fs::temp_directory_path() / "tessaryn-test-XXXXXX").string();
   std::vector<char> buffer(pattern.begin(), pattern.end());

@@ -41,6 +41,8 @@ class DataTree {
 
 // The path of a file or folder of the repository.
 std::string RepositoryPath(const std::string& relative);
+// The names of the repository's levels (levels/*.lvl without the extension), sorted.
+std::vector<std::string> CommittedLevels();
 
 // A clock a test moves by hand; installed with SetTickSource(&ScriptedTicks).
 extern uint32_t ScriptedTickValue;

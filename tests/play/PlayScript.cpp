@@ -1,0 +1,342 @@
+#include "tests/play/PlayScript.h"
+
+#include <GL/glew.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/Entity.h"
+#include "engine/GameState.h"
+#include "engine/Level.h"
+#include "engine/Space.h"
+#include "engine/Transform.h"
+#include "game/heroes/HealthLogic.h"
+#include "game/heroes/PlayerLogic.h"
+#include "render/Renderer.h"
+#include "tests/support/GameWorld.h"
+
+namespace {
+constexpr float kArrived = 24.0f;      // world units from a waypoint that count as there
+constexpr float kStrikeReach = 70.0f;  // how near a fighter walks to its foe
+constexpr int kStrikeEvery = 6;        // frames between two strikes
+
+// Key names a script may use, with their key code and scancode; single characters map by SDL.
+bool KeyOf(const std::string& name, int& key, int& scancode) {
+  static const std::map<std::string, std::pair<int, int>> named = {
+      {"Return", {SDLK_RETURN, SDL_SCANCODE_RETURN}}, {"Escape", {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE}},
+      {"Up", {SDLK_UP, SDL_SCANCODE_UP}},             {"Down", {SDLK_DOWN, SDL_SCANCODE_DOWN}},
+      {"Left", {SDLK_LEFT, SDL_SCANCODE_LEFT}},       {"Right", {SDLK_RIGHT, SDL_SCANCODE_RIGHT}},
+      {"Space", {SDLK_SPACE, SDL_SCANCODE_SPACE}},    {"Backspace", {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE}}};
+  const auto found = named.find(name);
+  if (found != named.end()) {
+    key = found->second.first;
+    scancode = found->second.second;
+    return true;
+  }
+  if (name.size() != 1 || static_cast<unsigned char>(name[0]) >= 128) return false;
+  key = static_cast<unsigned char>(name[0]);
+  scancode = SDL_GetScancodeFromKey(key);
+  return scancode != SDL_SCANCODE_UNKNOWN;
+}
+
+bool ToInt(const std::string& text, int& value) {
+  char* end = nullptr;
+  const long parsed = std::strtol(text.c_str(), &end, 10);
+  if (end == text.c_str() || *end != '\0') return false;
+  value = static_cast<int>(parsed);
+  return true;
+}
+
+bool ToFloat(const std::string& text, float& value) {
+  char* end = nullptr;
+  value = std::strtof(text.c_str(), &end);
+  return end != text.c_str() && *end == '\0';
+}
+
+// The arity of each verb: the fewest and the most arguments.
+const std::map<std::string, std::pair<size_t, size_t>>& Verbs() {
+  static const std::map<std::string, std::pair<size_t, size_t>> verbs = {
+      {"wait", {1, 1}},  {"tap", {1, 1}},   {"hold", {2, 2}},  {"walk", {3, 4}}, {"trigger", {3, 4}},
+      {"strike", {2, 2}}, {"fight", {1, 2}}, {"level", {1, 2}}, {"shot", {1, 1}}};
+  return verbs;
+}
+
+Vec2 PositionOf(const Entity* entity) {
+  const Transform* transform = entity != nullptr ? entity->Get<Transform>() : nullptr;
+  return transform != nullptr ? transform->mPosition : Vec2();
+}
+
+int HealthOf(const char* hero) {
+  const Entity* entity = FindEntity(hero, "game");
+  const HealthLogic* health = entity != nullptr ? entity->Get<HealthLogic>() : nullptr;
+  return health != nullptr ? health->mCurrentHealth : -1;
+}
+
+Sint16 AxisOf(float unit) { return static_cast<Sint16>(std::lround(std::fmax(-1.0f, std::fmin(1.0f, unit)) * 32000.0f)); }
+}  // namespace
+
+std::string PlayScriptFolder() {
+  // A script writer may point the runner at a folder of drafts (a route that starts further on).
+  const char* drafts = std::getenv("TESSARYN_PLAY_SCRIPTS");
+  if (drafts != nullptr && *drafts != '\0') return std::string(drafts) + "/";
+  return std::string(TESSARYN_SOURCE_DIR) + "/tests/play/scripts/";
+}
+
+std::vector<PlayCommand> ReadPlayScript(const std::string& path) {
+  std::vector<PlayCommand> commands;
+  std::ifstream in(path);
+  EXPECT_TRUE(in.good()) << "no script " << path;
+  std::string text;
+  for (int line = 1; std::getline(in, text); ++line) {
+    const size_t hash = text.find('#');
+    if (hash != std::string::npos) text.erase(hash);
+    std::istringstream words(text);
+    PlayCommand command;
+    command.line = line;
+    if (!(words >> command.verb)) continue;
+    for (std::string word; words >> word;) command.args.push_back(word);
+    const auto verb = Verbs().find(command.verb);
+    if (verb == Verbs().end() || command.args.size() < verb->second.first || command.args.size() > verb->second.second) {
+      ADD_FAILURE() << path << ":" << line << ": cannot read \"" << text << "\"";
+      return {};
+    }
+    commands.push_back(command);
+  }
+  return commands;
+}
+
+int HeroHealth() { return HealthOf("player1"); }
+
+size_t EntitiesAlive() {
+  size_t count = 0;
+  for (const Space* space : GetSpaceRegistry().Spaces()) count += space->mEntities.Size();
+  return count;
+}
+
+PlayScriptRunner::PlayScriptRunner(GameWorld& world) : mWorld(world), mLevel(CurrentLevel->mName) {
+  mVisited.push_back(mLevel);
+}
+
+void PlayScriptRunner::SummariseCurrentLevel() {
+  std::printf("playthrough: %-14s %5d frames  hero health %4d  entities alive %4zu\n", mLevel.c_str(),
+              mFramesInLevel, mLastHealth, mLastEntities);
+  std::fflush(stdout);
+}
+
+void PlayScriptRunner::Step() {
+  mWorld.Frame();
+  const GLenum error = glGetError();
+  EXPECT_EQ(error, static_cast<GLenum>(GL_NO_ERROR)) << "GL error in " << mLevel << " frame " << mFramesInLevel;
+  if (CurrentLevel->mName != mLevel) {
+    SummariseCurrentLevel();
+    mLevel = CurrentLevel->mName;
+    mVisited.push_back(mLevel);
+    mFramesInLevel = 0;
+    mStartShotPending = true;
+  }
+  ++mFramesInLevel;
+  mLastHealth = HeroHealth();
+  mLastEntities = EntitiesAlive();
+  if (mStartShotPending && Settled()) {
+    mStartShotPending = false;
+    EXPECT_FALSE(SaveScreenshot(mWorld.Picture(), "play_" + mLevel + ".png").empty());
+  }
+}
+
+bool PlayScriptRunner::Settled() const {
+  if (FadeOutActive || FadeInRequest || FadeInActive) return false;
+  const bool heroes = mWorld.Hero(1) != nullptr || mWorld.Hero(2) != nullptr;
+  return !heroes || (!Player1Frozen && !Player2Frozen);
+}
+
+bool PlayScriptRunner::Run(const std::vector<PlayCommand>& script, const std::string& file) {
+  for (const PlayCommand& c : script) {
+    SCOPED_TRACE(file + ":" + std::to_string(c.line) + ": " + c.verb);
+    const std::vector<std::string>& a = c.args;
+    int n = 0, key = 0, scancode = 0, who = 0, max = 0;
+    float x = 0, y = 0;
+    bool ok = true;
+    if (c.verb == "wait") {
+      ok = ToInt(a[0], n);
+      for (int i = 0; ok && i < n; ++i) Step();
+    } else if (c.verb == "tap") {
+      ok = KeyOf(a[0], key, scancode);
+      if (ok) {
+        mWorld.Tap(key, scancode);  // its frame, then the bookkeeping of the frame after
+        Step();
+      }
+    } else if (c.verb == "hold") {
+      ok = KeyOf(a[0], key, scancode) && ToInt(a[1], n);
+      if (ok) {
+        mWorld.Press(key);
+        mWorld.HoldScancode(scancode, true);
+        for (int i = 0; i < n; ++i) Step();
+        mWorld.Release(key);
+        mWorld.HoldScancode(scancode, false);
+        Step();
+      }
+    } else if (c.verb == "walk" || c.verb == "trigger") {
+      who = a[0] == "both" ? 3 : a[0] == "1" ? 1 : a[0] == "2" ? 2 : 0;
+      max = 300;
+      ok = who != 0 && ToFloat(a[1], x) && ToFloat(a[2], y) && (a.size() < 4 || ToInt(a[3], max));
+      if (ok && !Walk(who, Vec2(x, y), max, c.verb == "trigger")) return false;
+    } else if (c.verb == "strike") {
+      who = a[0] == "both" ? 3 : a[0] == "1" ? 1 : a[0] == "2" ? 2 : 0;
+      ok = who != 0 && ToInt(a[1], n);
+      if (ok && !Strike(who, n)) return false;
+    } else if (c.verb == "fight") {
+      max = 1200;
+      ok = a.size() < 2 || ToInt(a[1], max);
+      if (ok && !Fight(a[0], max)) return false;
+    } else if (c.verb == "level") {
+      max = 400;
+      ok = a.size() < 2 || ToInt(a[1], max);
+      if (ok && !WaitForLevel(a[0], max)) return false;
+    } else if (c.verb == "shot") {
+      ok = !SaveScreenshot(mWorld.Picture(), a[0]).empty();
+    }
+    if (!ok) {
+      ADD_FAILURE() << "cannot carry out the command";
+      return false;
+    }
+    if (testing::Test::HasFatalFailure()) return false;
+  }
+  return true;
+}
+
+bool PlayScriptRunner::Steer(int who, const Vec2& target) {
+  const Entity* hero = mWorld.Hero(who);
+  if (hero == nullptr) return false;
+  const Vec2 to = target - PositionOf(hero);
+  const float distance = std::hypot(to.x, to.y);
+  if (distance <= kArrived) {
+    StopWalking(who);
+    return false;
+  }
+  if (who == 1) {
+    // One key at a time, the one of the longer way; the other axis follows once this one is done.
+    const bool across = std::fabs(to.x) >= std::fabs(to.y) && std::fabs(to.x) > kArrived * 0.5f;
+    const int want = across ? (to.x > 0 ? 'd' : 'a') : (to.y > 0 ? 's' : 'w');
+    if (want != mHeldWalkKey) {
+      if (mHeldWalkKey != 0) mWorld.Release(mHeldWalkKey);
+      mWorld.Press(want);
+      mHeldWalkKey = want;
+    }
+  } else {
+    VirtualPad& pad = mWorld.Pad(2);
+    pad.SetAxis(SDL_CONTROLLER_AXIS_LEFTX, AxisOf(to.x / distance));
+    pad.SetAxis(SDL_CONTROLLER_AXIS_LEFTY, AxisOf(to.y / distance));
+  }
+  return true;
+}
+
+void PlayScriptRunner::StopWalking(int who) {
+  if (who == 1) {
+    if (mHeldWalkKey != 0) mWorld.Release(mHeldWalkKey);
+    mHeldWalkKey = 0;
+  } else {
+    VirtualPad& pad = mWorld.Pad(2);
+    pad.SetAxis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    pad.SetAxis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+  }
+}
+
+bool PlayScriptRunner::Walk(int who, const Vec2& target, int maxFrames, bool untilFrozen) {
+  // Side by side when both go: hero 1 on the left, hero 2 on the right.
+  const Vec2 offset = who == 3 ? Vec2(40.0f, 0.0f) : Vec2();
+  for (int frame = 0; frame < maxFrames; ++frame) {
+    if (untilFrozen && Player1Frozen && Player2Frozen) {
+      StopWalking(1);
+      StopWalking(2);
+      return true;
+    }
+    bool moving = false;
+    if (who & 1) moving = Steer(1, who == 3 ? target - offset : target) || moving;
+    if (who & 2) moving = Steer(2, who == 3 ? target + offset : target) || moving;
+    if (!moving && !untilFrozen) return true;
+    if (!moving) break;
+    Step();
+  }
+  StopWalking(1);
+  StopWalking(2);
+  if (untilFrozen) {
+    ADD_FAILURE() << "nothing took the heroes over on the way to (" << target.x << ", " << target.y << ")";
+    return false;
+  }
+  ADD_FAILURE() << "not at (" << target.x << ", " << target.y << ") after " << maxFrames << " frames: hero 1 at ("
+                << mWorld.Position(1).x << ", " << mWorld.Position(1).y << "), hero 2 at (" << mWorld.Position(2).x
+                << ", " << mWorld.Position(2).y << ")";
+  return false;
+}
+
+void PlayScriptRunner::Aim(const Vec2& direction) {
+  VirtualPad& pad = mWorld.Pad(2);
+  pad.SetAxis(SDL_CONTROLLER_AXIS_RIGHTX, AxisOf(direction.x));
+  pad.SetAxis(SDL_CONTROLLER_AXIS_RIGHTY, AxisOf(direction.y));
+}
+
+// Frame `frame` of a run of strikes: a press at the first frame of every kStrikeEvery, let go at
+// the next one (the right trigger is read while it is down, then released).
+void PlayScriptRunner::StrikeStep(int who, int frame) {
+  const int phase = frame % kStrikeEvery;
+  if (phase == 0 && (who & 1)) mWorld.Press('f');
+  if (phase == 1 && (who & 1)) mWorld.Release('f');
+  if (who & 2) mWorld.Pad(2).SetTrigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, phase == 0 ? 32767 : 0);
+}
+
+bool PlayScriptRunner::Strike(int who, int count) {
+  if (who & 2) {
+    const Entity* hero = mWorld.Hero(2);
+    const PlayerLogic* logic = hero != nullptr ? hero->Get<PlayerLogic>() : nullptr;
+    if (logic != nullptr && logic->mAimDir == Vec2(0, 0)) Aim(Vec2(1, 0));
+  }
+  for (int frame = 0; frame < count * kStrikeEvery; ++frame) {
+    StrikeStep(who, frame);
+    Step();
+  }
+  StrikeStep(who, 1);
+  Aim(Vec2());
+  return true;
+}
+
+bool PlayScriptRunner::Fight(const std::string& name, int maxFrames) {
+  for (int frame = 0; frame < maxFrames; ++frame) {
+    const Entity* foe = FindEntity(name, "game");
+    if (foe == nullptr || foe->mDestroy) {
+      StopWalking(1);
+      StopWalking(2);
+      StrikeStep(3, 1);
+      Aim(Vec2());
+      return true;
+    }
+    const Vec2 at = PositionOf(foe);
+    for (int who = 1; who <= 2; ++who) {
+      const Entity* hero = mWorld.Hero(who);
+      if (hero == nullptr) continue;
+      const Vec2 to = at - PositionOf(hero);
+      const float distance = std::hypot(to.x, to.y);
+      if (distance > kStrikeReach) Steer(who, at);
+      else StopWalking(who);
+      if (who == 2 && distance > 0.0f) Aim(to * (1.0f / distance));
+    }
+    StrikeStep(3, frame);
+    Step();
+  }
+  ADD_FAILURE() << name << " still stands after " << maxFrames << " frames";
+  return false;
+}
+
+bool PlayScriptRunner::WaitForLevel(const std::string& name, int maxFrames) {
+  StopWalking(1);
+  for (int frame = 0; frame < maxFrames; ++frame) {
+    if (mLevel == name && Settled()) return true;
+    Step();
+  }
+  ADD_FAILURE() << "not in " << name << " after " << maxFrames << " frames, in " << mLevel;
+  return false;
+}

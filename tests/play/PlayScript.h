@@ -1,0 +1,83 @@
+// PlayScript: a level played from a script, as two players would play it. A script is a text file
+// (tests/play/scripts/<level>.txt), one command a line, '#' starting a comment:
+//
+//   wait N               N frames with nobody touching anything
+//   tap KEY              one key press in both vocabularies (Return, Escape, Up, Down, Space, or a
+//                        single character such as c, the god-mode key)
+//   hold KEY N           a key held for N frames
+//   walk WHO X Y [MAX]   WHO (1, 2 or both) walks to the world point: hero 1 on the keyboard
+//                        (w a s d, one key at a time), hero 2 on its controller's left stick;
+//                        fails when not there within MAX frames (default 300)
+//   trigger WHO X Y [MAX] WHO walks toward the world point until the game takes both heroes over
+//                        (a scripted sequence freezes them); fails when it never does
+//   strike WHO N         N attacks: hero 1's key f, hero 2's right trigger aimed with the right stick
+//   fight NAME [MAX]     both heroes close in on the entity NAME of space "game" and strike until it
+//                        is gone; fails when it still stands after MAX frames (default 1200)
+//   level NAME [MAX]     frames until the game is in level NAME with its fade-in over and its heroes
+//                        released; fails after MAX frames (default 400)
+//   shot FILE            the picture now, written under the build folder
+//
+// The player only looks at the game (where the heroes and the named entities stand, which level is
+// on): nothing is written into it but input. Every frame is checked for GL errors, and each level
+// left is summed up in one line: its frames, the heroes' health, the entities alive.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+class GameWorld;
+
+struct PlayCommand {
+  int line = 0;
+  std::string verb;
+  std::vector<std::string> args;
+};
+
+// The commands of a script file; a line it cannot read fails the test.
+std::vector<PlayCommand> ReadPlayScript(const std::string& path);
+
+// The folder of the committed scripts, or the one TESSARYN_PLAY_SCRIPTS names (drafts, for a script
+// writer who starts the route further on).
+std::string PlayScriptFolder();
+
+class PlayScriptRunner {
+ public:
+  explicit PlayScriptRunner(GameWorld& world);
+  // Runs every command; stops at the first that fails (a gtest failure names the file and line).
+  bool Run(const std::vector<PlayCommand>& script, const std::string& file);
+  // One frame of the game, with the level bookkeeping and the GL check.
+  void Step();
+  // The level the game is in, and the summary of the one being played (at the end of the run).
+  const std::string& Level() const { return mLevel; }
+  void SummariseCurrentLevel();
+  // The levels entered, in order (the first is the one the runner started in).
+  const std::vector<std::string>& Visited() const { return mVisited; }
+
+ private:
+  // Walks until there, or with `untilFrozen` until both heroes are frozen (and fails when there).
+  bool Walk(int who, const Vec2& target, int maxFrames, bool untilFrozen = false);
+  bool Strike(int who, int count);
+  bool Fight(const std::string& name, int maxFrames);
+  bool WaitForLevel(const std::string& name, int maxFrames);
+  bool Settled() const;
+  // Sets the inputs that move hero `who` (1 or 2) toward `target` this frame; false when there.
+  bool Steer(int who, const Vec2& target);
+  void StopWalking(int who);
+  void Aim(const Vec2& direction);
+  void StrikeStep(int who, int frame);
+
+  GameWorld& mWorld;
+  std::string mLevel;
+  std::vector<std::string> mVisited;
+  int mFramesInLevel = 0;
+  int mLastHealth = -1;
+  size_t mLastEntities = 0;
+  bool mStartShotPending = true;
+  int mHeldWalkKey = 0;  // hero 1's walking key held now, or 0
+};
+
+// Hero 1's health as the heroes' shared bar shows it (-1 without a hero), and every entity in
+// every space.
+int HeroHealth();
+size_t EntitiesAlive();
