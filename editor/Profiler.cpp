@@ -4,6 +4,8 @@
 
 #include <imgui.h>
 
+#include <time.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -17,6 +19,14 @@ namespace {
 std::vector<ProfileSection> Sections;
 std::string RunningName;
 uint32_t RunningStart = 0;
+double RunningCpuStart = 0.0;
+
+// The calling thread's processor time in milliseconds.
+double ThreadCpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 // ---- The window -------------------------------------------------------------------------------
 uint32_t PreviousWindowUpdate = 0;
@@ -50,14 +60,16 @@ void WriteReport(float frameMilliseconds) {
 
 void BeginProfileSection(const std::string& name) {
   const uint32_t now = ClockMilliseconds();
+  const double cpuNow = ThreadCpuMilliseconds();
   if (name == "input") {
     // A new frame: what the last one recorded is gone, shown or not, so the list never grows.
     Sections.clear();
   } else if (name != "start" && RunningName != "start") {
-    Sections.push_back({RunningName, static_cast<float>(now - RunningStart)});
+    Sections.push_back({RunningName, static_cast<float>(now - RunningStart), cpuNow - RunningCpuStart});
   }
   RunningName = name;
   RunningStart = now;
+  RunningCpuStart = cpuNow;
 }
 
 const std::vector<ProfileSection>& ProfileSections() { return Sections; }

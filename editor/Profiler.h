@@ -9,7 +9,10 @@
 
 struct ProfileSection {
   std::string name;
-  float milliseconds = 0.0f;
+  float milliseconds = 0.0f;  // on the engine's clock
+  // The main thread's own processor time in the section, finer than the clock and without the
+  // time it spent waiting (for the rasteriser, the window system): what bench/ reads.
+  double cpuMilliseconds = 0.0;
 };
 
 // Ends the running section (recording it) and starts the named one. "input" opens a frame: the

@@ -126,17 +126,25 @@ void CircleCollider::Update() {
 
 // ---- QuadTree ---------------------------------------------------------------------------------
 
-bool QuadTree::Overlaps(const SquareCollider& collider, const QuadRect& rect) {
-  const float dx = std::fabs(rect.x - collider.mCenter.x);
-  const float dy = std::fabs(rect.y - collider.mCenter.y);
-  const int nodeHalfWidth = static_cast<int>(rect.width) / 2;
-  const int nodeHalfHeight = static_cast<int>(rect.height) / 2;
+namespace {
+// What the broad phase reads of a box, worked out once per insertion or query instead of at every
+// node: its centre and the half extents the node test uses. A box whose corners are not numbers
+// (a NaN rotation) lies in no rectangle.
+struct BroadBox {
+  float x = 0.0f, y = 0.0f;
+  float halfWidth = 0.0f, halfHeight = 0.0f;
+  bool placed = false;
+};
+
+BroadBox BroadBoxOf(const SquareCollider& collider) {
+  BroadBox box;
+  box.x = collider.mCenter.x;
+  box.y = collider.mCenter.y;
   const Transform* transform = TransformOf(collider.mOwner);
   const float rotation = transform != nullptr ? transform->mRotation : 0.0f;
-  float halfWidth, halfHeight;
   if (std::fabs(rotation) <= 1e-6f) {
-    halfWidth = collider.mWidth * 0.5f;
-    halfHeight = collider.mHeight * 0.5f;
+    box.halfWidth = collider.mWidth * 0.5f;
+    box.halfHeight = collider.mHeight * 0.5f;
   } else {
     float minX = collider.mCorners[0].x, maxX = minX, minY = collider.mCorners[0].y, maxY = minY;
     for (const Vec2& c : collider.mCorners) {
@@ -145,56 +153,108 @@ bool QuadTree::Overlaps(const SquareCollider& collider, const QuadRect& rect) {
       minY = std::min(minY, c.y);
       maxY = std::max(maxY, c.y);
     }
-    // A box whose corners are not numbers (a NaN rotation) lies in no rectangle.
-    if (!std::isfinite(maxX - minX) || !std::isfinite(maxY - minY)) return false;
-    halfWidth = static_cast<float>(static_cast<int>(maxX - minX) / 2);
-    halfHeight = static_cast<float>(static_cast<int>(maxY - minY) / 2);
+    if (!std::isfinite(maxX - minX) || !std::isfinite(maxY - minY)) return box;
+    box.halfWidth = static_cast<float>(static_cast<int>(maxX - minX) / 2);
+    box.halfHeight = static_cast<float>(static_cast<int>(maxY - minY) / 2);
   }
-  return (static_cast<float>(nodeHalfWidth) + halfWidth) - dx > 0.0f &&
-         (static_cast<float>(nodeHalfHeight) + halfHeight) - dy > 0.0f;
+  box.placed = true;
+  return box;
+}
+
+bool BoxOverlapsRect(const BroadBox& box, const QuadRect& rect) {
+  if (!box.placed) return false;
+  const float dx = std::fabs(rect.x - box.x);
+  const float dy = std::fabs(rect.y - box.y);
+  const int nodeHalfWidth = static_cast<int>(rect.width) / 2;
+  const int nodeHalfHeight = static_cast<int>(rect.height) / 2;
+  return (static_cast<float>(nodeHalfWidth) + box.halfWidth) - dx > 0.0f &&
+         (static_cast<float>(nodeHalfHeight) + box.halfHeight) - dy > 0.0f;
+}
+
+// Nodes let go by Clear wait here for the next Split: the tree is rebuilt every pass, and its
+// nodes are reused rather than allocated again. The pool lives to the very end of the process (it
+// is never destroyed), so that trees destroyed at exit can still give their nodes back.
+struct NodePool {
+  std::vector<QuadTree*> free;
+};
+NodePool& Pool() {
+  static NodePool* pool = new NodePool();
+  return *pool;
+}
+
+QuadTree* TakeNode(int level, const QuadRect& rect) {
+  std::vector<QuadTree*>& free = Pool().free;
+  if (free.empty()) return new QuadTree(level, rect);
+  QuadTree* node = free.back();
+  free.pop_back();
+  // As a new node: the defaults, an empty list (its storage kept) and no children.
+  node->maxObjects = 10;
+  node->maxLevels = 6;
+  node->level = level;
+  node->rect = rect;
+  return node;
+}
+
+void InsertBox(QuadTree& node, Entity* entity, SquareCollider& collider, const BroadBox& box) {
+  if (node.children[0] != nullptr) {
+    for (QuadTree* child : node.children)
+      if (BoxOverlapsRect(box, child->rect)) InsertBox(*child, entity, collider, box);
+    return;
+  }
+  node.objects.push_back(entity);
+  collider.mCurrQuadLevel = node.level;
+  if (static_cast<int>(node.objects.size()) > node.maxObjects && node.level < node.maxLevels) {
+    node.Split();
+    // The node keeps its own list; only leaves are read.
+    for (Entity* filed : node.objects) {
+      SquareCollider* filedBox = BoxOf(filed);
+      if (filedBox == nullptr) continue;
+      const BroadBox filedBroad = BroadBoxOf(*filedBox);
+      for (QuadTree* child : node.children)
+        if (BoxOverlapsRect(filedBroad, child->rect)) InsertBox(*child, filed, *filedBox, filedBroad);
+    }
+  }
+}
+
+void RetrieveBox(const QuadTree& node, std::vector<Entity*>& out, const BroadBox& box) {
+  if (node.children[0] != nullptr) {
+    for (const QuadTree* child : node.children)
+      if (BoxOverlapsRect(box, child->rect)) RetrieveBox(*child, out, box);
+  } else {
+    out.insert(out.end(), node.objects.begin(), node.objects.end());
+  }
+}
+}  // namespace
+
+bool QuadTree::Overlaps(const SquareCollider& collider, const QuadRect& rect) {
+  return BoxOverlapsRect(BroadBoxOf(collider), rect);
 }
 
 void QuadTree::Split() {
+  if (children[0] != nullptr) return;  // a node splits once; its children stay until Clear
   const int ix = static_cast<int>(rect.x), iy = static_cast<int>(rect.y);
   const int hw = static_cast<int>(rect.width) / 2, hh = static_cast<int>(rect.height) / 2;
   const int ox = hw / 2, oy = hh / 2;
   const int centres[4][2] = {{ix + ox, iy - oy}, {ix - ox, iy - oy}, {ix - ox, iy + oy}, {ix + ox, iy + oy}};
   for (int i = 0; i < 4; ++i)
-    children[i] = new QuadTree(level + 1, QuadRect{static_cast<float>(centres[i][0]), static_cast<float>(centres[i][1]),
-                                                   static_cast<float>(hw), static_cast<float>(hh)});
+    children[i] = TakeNode(level + 1, QuadRect{static_cast<float>(centres[i][0]), static_cast<float>(centres[i][1]),
+                                               static_cast<float>(hw), static_cast<float>(hh)});
 }
 
 void QuadTree::Insert(Entity* entity) {
   SquareCollider* collider = BoxOf(entity);
   if (collider == nullptr) return;
-  if (children[0] != nullptr) {
-    for (QuadTree* child : children)
-      if (Overlaps(*collider, child->rect)) child->Insert(entity);
-    return;
-  }
-  objects.push_back(entity);
-  collider->mCurrQuadLevel = level;
-  if (static_cast<int>(objects.size()) > maxObjects && level < maxLevels) {
-    if (children[0] == nullptr) Split();
-    // The node keeps its own list; only leaves are read.
-    for (Entity* filed : objects) {
-      SquareCollider* box = BoxOf(filed);
-      if (box == nullptr) continue;
-      for (QuadTree* child : children)
-        if (Overlaps(*box, child->rect)) child->Insert(filed);
-    }
-  }
+  InsertBox(*this, entity, *collider, BroadBoxOf(*collider));
 }
 
 std::vector<Entity*>& QuadTree::Retrieve(std::vector<Entity*>& out, Entity* entity) const {
-  if (children[0] != nullptr) {
-    const SquareCollider* collider = BoxOf(entity);
-    if (collider == nullptr) return out;
-    for (const QuadTree* child : children)
-      if (Overlaps(*collider, child->rect)) child->Retrieve(out, entity);
-  } else {
+  if (children[0] == nullptr) {
     out.insert(out.end(), objects.begin(), objects.end());
+    return out;
   }
+  const SquareCollider* collider = BoxOf(entity);
+  if (collider == nullptr) return out;
+  RetrieveBox(*this, out, BroadBoxOf(*collider));
   return out;
 }
 
@@ -203,7 +263,7 @@ void QuadTree::Clear() {
   for (QuadTree*& child : children) {
     if (child == nullptr) continue;
     child->Clear();
-    delete child;
+    Pool().free.push_back(child);
     child = nullptr;
   }
 }
@@ -306,7 +366,30 @@ CollisionInfo TestOrientedBoxes(const SquareCollider& a, const SquareCollider& b
 
 namespace {
 bool TakenOut(const Entity* entity) {
+  if (RemovedDuringPass.empty()) return false;
   return std::find(RemovedDuringPass.begin(), RemovedDuringPass.end(), entity) != RemovedDuringPass.end();
+}
+
+// Counts what may change a box while the pass runs: it moves on at the start of every pass, after
+// every event of the pass that reached a handler (a handler may move or change anything) and after
+// every push.
+unsigned long long PassEpoch = 1;
+
+void Broadcast(Event* event) {
+  const unsigned long long calls = HandlerCallCount();
+  BroadcastEvent(event);
+  if (HandlerCallCount() != calls) ++PassEpoch;
+}
+
+// SquareCollider::Update for a pair test. Its result depends only on the box and its Transform,
+// and a second call with neither changed leaves everything as the first did; so a box already
+// updated since the last event or push of this pass is not worked out again. A first update (which
+// files the box and leaves out the offset) always runs.
+void RefreshBox(SquareCollider& box) {
+  if (box.mPassStamp == PassEpoch && !box.mFirstUpdate) return;
+  const bool first = box.mFirstUpdate;
+  box.Update();
+  box.mPassStamp = first ? 0 : PassEpoch;
 }
 
 // Still in the pass: not taken out of the list, and still carrying a box and a Transform.
@@ -327,7 +410,7 @@ void NoteContact(Entity* a, Entity* b) {
   if (boxA->InContacts(b)) return;
   boxA->mContacts.push_back(b);
   boxB->mContacts.push_back(a);
-  BroadcastEvent(new CollisionEnterEvent(a, b));
+  Broadcast(new CollisionEnterEvent(a, b));
 }
 
 void AxisAlignedPair(Entity* a, Entity* b) {
@@ -335,8 +418,8 @@ void AxisAlignedPair(Entity* a, Entity* b) {
   float depth;
   TestAxisAlignedBoxes(*BoxOf(a), *BoxOf(b), normal, depth);
   if (!(depth > 0.0f)) return;
-  BroadcastEvent(new CollisionEvent(a, b));
-  BroadcastEvent(new CollisionEvent(b, a));
+  Broadcast(new CollisionEvent(a, b));
+  Broadcast(new CollisionEvent(b, a));
   if (!InPass(a) || !InPass(b)) return;
   NoteContact(a, b);
   if (!InPass(a) || !InPass(b)) return;
@@ -348,13 +431,14 @@ void AxisAlignedPair(Entity* a, Entity* b) {
   Transform* transform = TransformOf(a);
   transform->mPosition = transform->mPosition + normal * depth;
   transform->mDirty = true;
+  ++PassEpoch;
 }
 
 void OrientedPair(Entity* a, Entity* b) {
   if (BoxOf(a)->mStatic) return;
   const CollisionInfo info = TestOrientedBoxes(*BoxOf(a), *BoxOf(b));
   if (info.depth > 0.0 && info.depth < kNoDepth) {
-    BroadcastEvent(new CollisionEvent(a, b));
+    Broadcast(new CollisionEvent(a, b));
     if (!InPass(a) || !InPass(b)) return;
     NoteContact(a, b);
     if (!InPass(a) || !InPass(b)) return;
@@ -371,13 +455,14 @@ void OrientedPair(Entity* a, Entity* b) {
   transform->mPosition = transform->mPosition + n * static_cast<float>(info.depth);
   transform->mDirty = true;
   boxA->Update();
+  ++PassEpoch;
 }
 
 void TestPair(Entity* a, Entity* b) {
   SquareCollider* boxA = BoxOf(a);
   SquareCollider* boxB = BoxOf(b);
-  boxA->Update();
-  boxB->Update();
+  RefreshBox(*boxA);
+  RefreshBox(*boxB);
   if (boxA->mStatic && boxB->mStatic) return;
   const float r = std::max(boxA->mWidth, boxA->mHeight) + std::max(boxB->mWidth, boxB->mHeight);
   const Vec2 d = boxB->mCenter - boxA->mCenter;
@@ -399,15 +484,23 @@ void UpdatePhysics() {
 
   PassRunning = true;
   RemovedDuringPass.clear();
-  const std::vector<Entity*> pass = ColliderList;
-  std::vector<Entity*> candidates;
+  ++PassEpoch;  // the level step and gameplay may have changed every box since the last pass
+  // The copy walked and the candidate list keep their storage from pass to pass.
+  static std::vector<Entity*> pass;
+  static std::vector<Entity*> candidates;
+  pass = ColliderList;
   for (Entity* a : pass) {
     if (!InPass(a)) continue;
     candidates.clear();
     QuadRoot.Retrieve(candidates, a);
+    // Only a handler can take A out of the pass; it is asked again after one ran.
+    unsigned long long checked = PassEpoch;
     for (Entity* b : candidates) {
       if (b == a) continue;
-      if (!InPass(a)) break;
+      if (PassEpoch != checked) {
+        if (!InPass(a)) break;
+        checked = PassEpoch;
+      }
       if (!InPass(b)) continue;
       TestPair(a, b);
     }

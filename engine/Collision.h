@@ -50,6 +50,9 @@ class SquareCollider : public Component {
   // Not normalised: from the top edge and from the right-hand edge.
   Vec2 mTopNormal;
   Vec2 mSideNormal;
+  // The collision pass's count of changes when it last updated this box for a pair test (0: not
+  // in this pass); not saved, nothing but the pass reads it.
+  unsigned long long mPassStamp = 0;
 
  private:
   void PlaceCorners();

@@ -1,5 +1,6 @@
 #include "engine/EventBus.h"
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -62,6 +63,12 @@ void Subscribe(int type, EventCallback handler, Entity* listener) {
 
 void SetThreadEventQueue(std::vector<Event*>* queue) { ThreadEventQueue = queue; }
 
+namespace {
+std::atomic<unsigned long long> HandlerCalls{0};
+}  // namespace
+
+unsigned long long HandlerCallCount() { return HandlerCalls.load(std::memory_order_relaxed); }
+
 void BroadcastEvent(Event* event) {
   if (ThreadEventQueue != nullptr) {
     ThreadEventQueue->push_back(event);
@@ -81,7 +88,10 @@ void BroadcastEvent(Event* event) {
         if (s.listener == nullptr || s.listener->mDestroy) continue;
         const bool deliver = s.listener->mSpace == nullptr || s.listener->mSpace->mPlaying ||
                              s.listener->mName == "gameEntity";
-        if (deliver) s.handler(event, s.listener);
+        if (deliver) {
+          HandlerCalls.fetch_add(1, std::memory_order_relaxed);
+          s.handler(event, s.listener);
+        }
       }
       --registry.deliveryDepth;
       registry.CompactIfIdle();

@@ -12,6 +12,9 @@ using EventCallback = void (*)(Event* event, Entity* listener);
 void Subscribe(int type, EventCallback handler, Entity* listener);
 // Delivers the event to every listener of its type, then deletes it. Nested calls are allowed.
 void BroadcastEvent(Event* event);
+// How many handler calls BroadcastEvent has made since start-up: a caller that sees it unchanged
+// over a broadcast knows that no handler ran (the collision pass relies on it).
+unsigned long long HandlerCallCount();
 // While a thread has an event queue, the events it sends are appended to the queue in order
 // instead of being delivered, and the thread that owns the listeners later hands each one to
 // BroadcastEvent. The level preload worker keeps the DeathEvents of the entities it discards so.

@@ -88,6 +88,31 @@ void BindScreenTexture(GLenum unit, GLuint texture) {
 }
 
 void DrawScreenQuad() { glDrawArrays(GL_TRIANGLES, 0, 6); }
+
+// The copies, blur steps, compose, blend and present write alpha 1 over the whole target, where
+// blending gives the source colour exactly; drawn without blending, the rasteriser need not read
+// the target back. The silhouette (alpha 0.6) is blended as before.
+void DrawOpaqueScreenQuad() {
+  const GLboolean blending = glIsEnabled(GL_BLEND);
+  if (blending) glDisable(GL_BLEND);
+  DrawScreenQuad();
+  if (blending) glEnable(GL_BLEND);
+}
+
+// Binds a colour-only target that the next full-screen quad overwrites wholly: no clear is needed.
+// The state a clear leaves (clear values, depth and stencil write masks on) is left all the same,
+// so the passes after it (and the next frame's clear of the window) find what they always found.
+void BindWholeTarget(Framebuffer& target) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target.mFramebuffer);
+  SetViewportTo(target);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glStencilMask(0xFF);
+  glClearStencil(0xFF);
+  glDepthMask(GL_TRUE);
+}
+
+// Whether the GlowBlurredTarget is known to hold black: cleared, and not blurred into since.
+bool GlowBlurredIsBlack = false;
 }  // namespace
 
 float WindowAspectRatio() {
@@ -131,6 +156,7 @@ void CreatePostProcessing() {
 }
 
 void DestroyPostProcessing() {
+  GlowBlurredIsBlack = false;
   for (const NamedTarget& named : kTargets) DeleteTarget(*named.target);
   if (ScreenQuadArray != 0) glDeleteVertexArrays(1, &ScreenQuadArray);
   if (ScreenQuadBuffer != 0) glDeleteBuffers(1, &ScreenQuadBuffer);
@@ -198,25 +224,41 @@ void BlurPass(int rounds, Framebuffer& source, Framebuffer& destination) {
   glBindVertexArray(ScreenQuadArray);
   ResetScreenShaderFlags();
   glUseProgram(GetShader(kScreenProgram));
-  BindAndClearTarget(BlurTargetA);
+  // Every step overwrites its whole colour-only target with alpha 1, so none is cleared first.
+  BindWholeTarget(BlurTargetA);
   BindScreenTexture(GL_TEXTURE0, source.mColorTexture);
-  DrawScreenQuad();
+  DrawOpaqueScreenQuad();
   for (int round = 0; round < rounds; ++round) {
-    BindAndClearTarget(BlurTargetB);
+    BindWholeTarget(BlurTargetB);
     BindScreenTexture(GL_TEXTURE0, BlurTargetA.mColorTexture);
     SetUniformInt(kScreenProgram, "BlurType", 1);
-    DrawScreenQuad();
-    BindAndClearTarget(BlurTargetA);
+    DrawOpaqueScreenQuad();
+    BindWholeTarget(BlurTargetA);
     BindScreenTexture(GL_TEXTURE0, BlurTargetB.mColorTexture);
     SetUniformInt(kScreenProgram, "BlurType", 2);
-    DrawScreenQuad();
+    DrawOpaqueScreenQuad();
   }
   SetUniformInt(kScreenProgram, "BlurType", 0);
-  // The source was read into BlurTargetA above, so the destination may be the source itself.
-  BindAndClearTarget(destination);
+  // The source was read into BlurTargetA above, so the destination may be the source itself. A
+  // target with depth and stencil (the SceneTarget) has those cleared as a bound-and-cleared target.
+  if (destination.mDepthStencilTexture != 0)
+    BindAndClearTarget(destination);
+  else
+    BindWholeTarget(destination);
+  if (&destination == &GlowBlurredTarget) GlowBlurredIsBlack = false;
   BindScreenTexture(GL_TEXTURE0, BlurTargetA.mColorTexture);
-  DrawScreenQuad();
+  DrawOpaqueScreenQuad();
   glBindVertexArray(0);
+}
+
+void ClearGlowBlurredTarget() {
+  // Black stays black until a blur writes into it again.
+  if (GlowBlurredIsBlack && GlowBlurredTarget.mFramebuffer != 0) {
+    BindWholeTarget(GlowBlurredTarget);
+    return;
+  }
+  BindAndClearTarget(GlowBlurredTarget);
+  GlowBlurredIsBlack = true;
 }
 
 void ComposePass(Framebuffer& target) {
@@ -229,7 +271,7 @@ void ComposePass(Framebuffer& target) {
   glBindFramebuffer(GL_FRAMEBUFFER, target.mFramebuffer);
   SetViewportTo(target);
   glBindVertexArray(ScreenQuadArray);
-  DrawScreenQuad();
+  DrawOpaqueScreenQuad();
   glBindVertexArray(0);
 }
 
@@ -243,7 +285,7 @@ void CorruptionBlendPass() {
   BindScreenTexture(GL_TEXTURE0, CorruptedTarget.mColorTexture);
   BindScreenTexture(GL_TEXTURE1, PureTarget.mColorTexture);
   BindScreenTexture(GL_TEXTURE2, GetTexture("Noise").mId);
-  DrawScreenQuad();
+  DrawOpaqueScreenQuad();
   glBindVertexArray(0);
   glActiveTexture(GL_TEXTURE0);
 }
@@ -256,6 +298,6 @@ void PresentToScreen() {
   SetUniformInt(kScreenProgram, "UseContrast", 1);
   glBindVertexArray(ScreenQuadArray);
   BindScreenTexture(GL_TEXTURE0, FinalTarget.mColorTexture);
-  DrawScreenQuad();
+  DrawOpaqueScreenQuad();
   glBindVertexArray(0);
 }

@@ -58,6 +58,9 @@ void AntiOcclusionSilhouette();
 // A downsampled copy of source, blurred in `rounds` pairs of steps at 400 x 300, copied up into
 // destination (which may be the source).
 void BlurPass(int rounds, Framebuffer& source, Framebuffer& destination);
+// Binds the GlowBlurredTarget holding black: what the blur of an empty glow target gives. It is
+// cleared only when a blur wrote into it since it was last cleared.
+void ClearGlowBlurredTarget();
 // The SceneTarget plus the blurred glow into target, which stays bound.
 void ComposePass(Framebuffer& target);
 // The corrupted and the pure layer blended into the FinalTarget.

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <utility>
 
@@ -71,12 +73,6 @@ void Upload(GLuint buffer, const void* data, size_t bytes) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_DYNAMIC_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
-}
-
-bool SameBatch(const Sprite& a, const Sprite& b) {
-  return a.mTexture.mId == b.mTexture.mId && a.mIsUI == b.mIsUI && a.mIsGlowing == b.mIsGlowing &&
-         a.mCorruptedLayer.mValue == b.mCorruptedLayer.mValue && a.mLavaDistortion == b.mLavaDistortion &&
-         a.mAntiOcclusion == b.mAntiOcclusion && a.mDontWriteDepth == b.mDontWriteDepth;
 }
 
 SpriteBatch OpenBatch(const Sprite& sprite, int firstVertex) {
@@ -234,14 +230,57 @@ void BeginRenderFrame() {
 
 void SubmitToDrawList(Sprite* sprite) { DrawList.push_back(sprite); }
 
+namespace {
+// A depth as an unsigned key whose ascending order is the depths' descending order (farthest back
+// first). -0 and +0 give one key, as they compare equal; every NaN gives the key after all numbers.
+uint32_t FarthestFirstKey(float depth) {
+  if (depth != depth) return 0xFFFFFFFFu;
+  if (depth == 0.0f) depth = 0.0f;
+  uint32_t bits;
+  std::memcpy(&bits, &depth, sizeof bits);
+  // Ascending order of the floats: negative ones have all bits flipped, positive ones the sign bit.
+  const uint32_t ascending = (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+  return ~ascending;
+}
+
+// The sort's working arrays, kept from frame to frame: a key and a draw-list index per sprite.
+struct SortEntry {
+  uint32_t key;
+  uint32_t index;
+};
+std::vector<SortEntry> SortEntries;
+std::vector<SortEntry> SortScratch;
+std::vector<Sprite*> SortedSprites;
+}  // namespace
+
 void SortDrawList() {
-  // Sorting the depths beside the pointers keeps the comparisons in one contiguous array.
-  static std::vector<std::pair<float, Sprite*>> keyed;
-  keyed.clear();
-  for (Sprite* sprite : DrawList) keyed.emplace_back(sprite->mZLayer, sprite);
-  std::stable_sort(keyed.begin(), keyed.end(),
-                   [](const std::pair<float, Sprite*>& a, const std::pair<float, Sprite*>& b) { return a.first > b.first; });
-  for (size_t i = 0; i < keyed.size(); ++i) DrawList[i] = keyed[i].second;
+  // A least-significant-digit radix sort of compact records: each pass is stable, so sprites of equal
+  // depth keep their push order, and the sprites themselves are read once, for their depth.
+  const size_t count = DrawList.size();
+  if (count < 2) return;
+  SortEntries.resize(count);
+  SortScratch.resize(count);
+  for (size_t i = 0; i < count; ++i) SortEntries[i] = {FarthestFirstKey(DrawList[i]->mZLayer), static_cast<uint32_t>(i)};
+  constexpr int kDigitBits = 11;
+  constexpr uint32_t kDigits = 1u << kDigitBits;
+  static uint32_t counts[kDigits];
+  for (int shift = 0; shift < 32; shift += kDigitBits) {
+    std::fill(counts, counts + kDigits, 0u);
+    for (const SortEntry& entry : SortEntries) ++counts[(entry.key >> shift) & (kDigits - 1)];
+    // A digit that every key shares leaves the order as it is.
+    if (counts[(SortEntries[0].key >> shift) & (kDigits - 1)] == count) continue;
+    uint32_t total = 0;
+    for (uint32_t& c : counts) {
+      const uint32_t n = c;
+      c = total;
+      total += n;
+    }
+    for (const SortEntry& entry : SortEntries) SortScratch[counts[(entry.key >> shift) & (kDigits - 1)]++] = entry;
+    SortEntries.swap(SortScratch);
+  }
+  SortedSprites.resize(count);
+  for (size_t i = 0; i < count; ++i) SortedSprites[i] = DrawList[SortEntries[i].index];
+  DrawList.swap(SortedSprites);
 }
 
 void BuildSpriteBatches() {
@@ -253,14 +292,37 @@ void BuildSpriteBatches() {
                 << " beyond the " << capacity << " a frame can draw are dropped" << std::endl;
       DrawList.resize(capacity);
     }
-    for (size_t i = 0; i < DrawList.size(); ++i) {
+    // What splits batches, packed once per sprite and compared with the sprite before's: the
+    // texture, the layer and the five routing flags.
+    struct BatchKey {
+      unsigned int texture;
+      int layer;
+      unsigned int flags;
+      bool operator==(const BatchKey& o) const { return texture == o.texture && layer == o.layer && flags == o.flags; }
+    };
+    auto keyOf = [](const Sprite& s) {
+      return BatchKey{s.mTexture.mId, s.mCorruptedLayer.mValue,
+                      (s.mIsUI ? 1u : 0u) | (s.mIsGlowing ? 2u : 0u) | (s.mLavaDistortion ? 4u : 0u) |
+                          (s.mAntiOcclusion ? 8u : 0u) | (s.mDontWriteDepth ? 16u : 0u)};
+    };
+    const size_t count = DrawList.size();
+    SpriteVertex* out = SpriteVertexArray.data();
+    BatchKey previous{};
+    for (size_t i = 0; i < count; ++i, out += 6) {
       const Sprite& sprite = *DrawList[i];
-      SpriteVertex* out = &SpriteVertexArray[6 * i];
-      for (int k = 0; k < 6; ++k) out[k] = sprite.mVertices[kQuadCorners[k]];
-      if (i > 0 && SameBatch(sprite, *DrawList[i - 1]))
+      const SpriteVertex* v = sprite.mVertices;
+      out[0] = v[kQuadCorners[0]];
+      out[1] = v[kQuadCorners[1]];
+      out[2] = v[kQuadCorners[2]];
+      out[3] = v[kQuadCorners[3]];
+      out[4] = v[kQuadCorners[4]];
+      out[5] = v[kQuadCorners[5]];
+      const BatchKey key = keyOf(sprite);
+      if (i > 0 && key == previous)
         BatchList.back().mVertexCount += 6;
       else
         BatchList.push_back(OpenBatch(sprite, static_cast<int>(6 * i)));
+      previous = key;
     }
     // Only the vertices drawn this frame go to the GPU.
     if (!DrawList.empty())
@@ -373,7 +435,7 @@ void RenderLayer(int layerMask) {
   if (glows)
     BlurPass(kBlurRounds, GlowTarget, GlowBlurredTarget);
   else
-    BindAndClearTarget(GlowBlurredTarget);  // what the blur of an empty glow target gives
+    ClearGlowBlurredTarget();  // what the blur of an empty glow target gives
 
   Framebuffer& layerTarget = layerMask == 4 ? PureTarget : CorruptedTarget;
   ComposePass(layerTarget);

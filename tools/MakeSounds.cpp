@@ -1,4 +1,5 @@
-// Makes the game's sounds by synthesis: every effect, music loop and cutscene sound as a 16-bit
+// Makes the game's sounds by synthesis (and the cutscenes' narration with espeak-ng, which
+// scripts/make-data.sh installs): every effect, music loop and cutscene sound as a 16-bit
 // mono WAV file, the bank "Master.bank" that names them (with the loops and parameters), and the
 // event list "GUIDs.txt". The output is committed; run it again after changing a recipe:
 //     build/release/tools/MakeSounds media
@@ -14,6 +15,10 @@
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
+
+#include "tools/Narration.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -449,22 +454,71 @@ std::vector<Event> Music() {
   return events;
 }
 
-// Cutscene sounds: a slow swell under each cutscene's narration text.
+// ---- Narration --------------------------------------------------------------------------------
+
+// The voice of a cutscene: its words (tools/Narration.h) spoken by espeak-ng into a WAV file, read
+// back as samples at the voice's own rate. Empty when espeak-ng is missing or fails.
+Buffer Speak(const std::string& words, int index) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path();
+  const std::string stem = "tessaryn-narration-" + std::to_string(getpid()) + "-" + std::to_string(index);
+  const fs::path text = dir / (stem + ".txt"), wave = dir / (stem + ".wav");
+  std::ofstream(text) << words << "\n";
+  // The words go through a file, never through the shell's command line.
+  const std::string command = "espeak-ng -v en-gb -s 138 -p 42 -g 4 -f '" + text.string() + "' -w '" + wave.string() +
+                              "' >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  Buffer voice(22050, 0.0);
+  std::ifstream in(wave, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::error_code ignored;
+  fs::remove(text, ignored);
+  fs::remove(wave, ignored);
+  if (status != 0 || bytes.size() < 44 || std::string(bytes.data(), 4) != "RIFF") return voice;
+  auto u16 = [&](size_t at) { return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8); };
+  auto u32 = [&](size_t at) { return static_cast<uint32_t>(u16(at) | static_cast<uint32_t>(u16(at + 2)) << 16); };
+  // The chunks after "WAVE": the format (mono 16-bit expected) and the samples.
+  int channels = 1, bits = 16;
+  for (size_t at = 12; at + 8 <= bytes.size();) {
+    const std::string id(bytes.data() + at, 4);
+    const size_t size = std::min<size_t>(u32(at + 4), bytes.size() - at - 8);
+    if (id == "fmt " && size >= 16) {
+      channels = u16(at + 10);
+      voice.rate = static_cast<int>(u32(at + 12));
+      bits = u16(at + 22);
+    } else if (id == "data" && bits == 16 && channels >= 1) {
+      for (size_t i = 0; i + 2 * channels <= size; i += 2 * channels)
+        voice.samples.push_back(static_cast<int16_t>(u16(at + 8 + i)) / 32768.0);
+    }
+    at += 8 + size + (size & 1);
+  }
+  return voice;
+}
+
+// Each cutscene's sound: its narration over a slow swell in the cutscene's key. Without espeak-ng
+// there is no voice; the committed file is then kept (see main).
 std::vector<Event> Cutscenes() {
   std::vector<Event> events;
-  const int roots[6] = {57, 60, 52, 55, 50, 64};
-  for (int i = 0; i < 6; ++i) {
-    events.push_back({"event:/Cutscene/Cutscene" + std::to_string(i), "", [root = roots[i]] {
-                        Buffer b(kMusicRate, 5.0);
-                        for (int k : {0, 7, 12, 16}) {
-                          Voice v = V(Wave::Triangle, 0.12, NoteFrequency(root + k), NoteFrequency(root + k), 0.6, 1500);
+  const int roots[narration::kCount] = {57, 60, 52, 55, 50, 64};
+  for (int i = 0; i < narration::kCount; ++i) {
+    events.push_back({"event:/Cutscene/Cutscene" + std::to_string(i), "", [i, root = roots[i]] {
+                        Buffer voice = Speak(narration::kWords[i], i);
+                        if (voice.samples.empty()) return Buffer(voice.rate, 0.0);
+                        const double lead = 0.6;  // the swell comes in first
+                        const double seconds = lead + static_cast<double>(voice.samples.size()) / voice.rate + 1.2;
+                        Buffer b(voice.rate, seconds);
+                        for (int k : {0, 7, 12}) {
+                          Voice v = V(Wave::Triangle, 0.035, NoteFrequency(root + k), NoteFrequency(root + k), 1.0, 1200);
                           v.attack = 1.0;
                           v.vibratoDepth = 0.004;
-                          Tone(b, 0.0, 3.0, v);
+                          Tone(b, 0.0, seconds - 1.0, v);
                         }
+                        const size_t offset = static_cast<size_t>(lead * voice.rate);
+                        for (size_t s = 0; s < voice.samples.size() && offset + s < b.samples.size(); ++s)
+                          b.samples[offset + s] += voice.samples[s] * 0.9;
                         return b;
                       },
-                      0.6});
+                      0.7});
   }
   return events;
 }
@@ -502,8 +556,16 @@ int main(int argc, char** argv) {
   for (const Event& e : events) {
     NoiseState = 12345u;  // each sound on its own, whatever the order
     Buffer sound = e.make();
-    Normalise(sound, e.peak);
     const std::string file = folder + "/" + e.path.substr(7) + ".wav";
+    if (sound.samples.empty()) {
+      // A narration without its voice (espeak-ng missing): the committed file stays as it is.
+      std::cout << "MakeSounds: no voice for " << e.path << " (scripts/make-data.sh installs espeak-ng); "
+                << file << " is kept" << std::endl;
+      bank << e.path << (e.manifest.empty() ? "" : " " + e.manifest) << "\n";
+      guids << GuidOf(e.path) << " " << e.path << "\n";
+      continue;
+    }
+    Normalise(sound, e.peak);
     if (!WriteWave(file, sound)) {
       std::cout << "MakeSounds: cannot write " << file << std::endl;
       return 1;

@@ -20,6 +20,7 @@
 #include "engine/Transform.h"
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundRegistry.h"
+#include "game/flow/Cutscene.h"
 #include "game/flow/GameLogic.h"
 #include "game/heroes/PlayerLogic.h"
 #include "game/world/ChainLogic.h"
@@ -38,11 +39,13 @@ constexpr float kArrivedSq = 100.0f;
 // The pure circle eases toward its target by a unit a second and rests within this of it.
 constexpr float kBubbleRest = 0.05f;
 // The final sequence: the glide's length, the circle's radius around the lava throne room, the
-// steering's pull, the throne's catch distance (squared), the shake, the flicker, the zoom-out's
-// end and the spread of the pure world from the throne.
+// steering's pull (a tenth of a frame at 60 frames a second: the turn is taken per second, so that
+// slow frames cannot widen it into a circle around the throne that never closes), the throne's
+// catch distance (squared), the shake, the flicker, the zoom-out's end and the spread of the pure
+// world from the throne.
 constexpr float kGlideSeconds = 2.0f;
 constexpr float kCircleRadius = 800.0f;
-constexpr float kSteer = 0.1f;
+constexpr float kSteerPerSecond = 0.1f * 60.0f;
 constexpr float kThroneCatchSq = 2500.0f;
 constexpr float kShakeMagnitude = 500.0f;
 constexpr float kShakeSeconds = 0.1f;
@@ -70,13 +73,16 @@ void SetAlpha(Entity* entity, float alpha) {
 float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 }  // namespace
 
-// The one place the crystal starts the ending's cutscene: its trigger's own start (fade to black,
-// then the cutscene, the credits and `nextLevel`), only while that cutscene is idle. True once it
-// has started. Until the cutscenes are in the game there is nothing to start.
-static bool StartEndingCutscene(Entity* cutscene, const char* nextLevel) {
-  (void)cutscene;
-  (void)nextLevel;
-  return false;
+// Starts the ending's cutscene as its own trigger would (the fade, then the pictures, the credits
+// and `nextLevel`), only while that cutscene is idle; the ending fades to white. True once started.
+static bool StartEndingCutscene(Entity* entity, const char* nextLevel) {
+  Cutscene* cutscene = entity != nullptr ? entity->Get<Cutscene>() : nullptr;
+  if (cutscene == nullptr || !cutscene->IsIdle()) return false;
+  cutscene->mLevelChangeName = nextLevel;
+  if (!cutscene->StartFadeToBlack()) return false;
+  Entity* fade = FindEntityById("ui", cutscene->mFadeEntity);
+  if (Sprite* sprite = fade != nullptr ? fade->Get<Sprite>() : nullptr) sprite->mColor = Color(1.0f, 1.0f, 1.0f, 0.0f);
+  return true;
 }
 
 PurityCrystalLogic::PurityCrystalLogic() : Component(TypeId, "PurityCrystalLogic") {
@@ -101,8 +107,15 @@ float PurityCrystalLogic::GatheredShare() const {
 
 void PurityCrystalLogic::Initialize() {
   if (mOwner->Get<EventHandler>() != nullptr) Subscribe(EventType::CollisionEvent, &PurityCrystalLogic::OnCollision, mOwner);
-  // The shards of the earlier levels come back evenly spread around the crystal, already gathered.
-  // They are the crystal's, not the level's: a level saved from the editor does not keep them.
+  mShardsBroughtBack = false;
+}
+
+// The shards of the earlier levels come back evenly spread around the crystal, already gathered.
+// They are the crystal's, not the level's: a level saved from the editor does not keep them. They
+// are built on the crystal's first frame rather than while the level loads, so that they follow
+// the crystal in its space and circle where it stands in the same frame, never a frame behind.
+void PurityCrystalLogic::BringBackShards() {
+  mShardsBroughtBack = true;
   for (int i = 0; i < ShardCount; ++i) {
     Entity* shard = CreateFromArchetype(kShard);
     shard->mSaveToLevel = false;
@@ -157,6 +170,7 @@ void PurityCrystalLogic::Gather(Entity*) {
 // ---- Following the heroes ---------------------------------------------------------------------
 
 void PurityCrystalLogic::Update() {
+  if (!mShardsBroughtBack) BringBackShards();
   if (Sprite* sprite = mOwner->Get<Sprite>()) sprite->mAnimData.mPlay = false;
   mBobPhase += mBobSpeed * DeltaTime;
 
@@ -244,10 +258,17 @@ void PurityCrystalLogic::FinalSequence() {
     SetPureCenter(mFlickerOn ? transform->mPosition : kOutOfSight);
   } else if (mFinalStage == 3) {
     SetAlpha(throne, 0.0f);
-    if (Entity* lit = Game("ThroneWithCrystal")) {
+    if (Entity* lit = Game("ThroneWithCrystal"); lit != nullptr && TransformOf(lit) != nullptr) {
       if (!mThroneLit) {
         mThroneLit = true;
-        SpawnFromArchetype("EndGameParticles", "game");
+        // The light rises from the throne.
+        Entity* light = CreateFromArchetype("EndGameParticles");
+        if (Transform* at = light->Get<Transform>()) {
+          at->mPosition = TransformOf(lit)->mPosition;
+          at->mDirty = true;
+        }
+        light->InitializeComponents();
+        AddToSpace("game", light);
         SetAlpha(lit, 1.0f);
         SetPureRange(mFinalRange);
       }
@@ -311,7 +332,7 @@ void PurityCrystalLogic::FinalStep(Entity* lavaThroneRoom, Entity* throne) {
 
 void PurityCrystalLogic::SteerToward(Vec2 aim) {
   Transform* transform = mOwner->Get<Transform>();
-  const Vec2 wanted = mMoveDir + DirectionTo(transform->mPosition, aim) * kSteer;
+  const Vec2 wanted = mMoveDir + DirectionTo(transform->mPosition, aim) * (kSteerPerSecond * DeltaTime);
   // An aim on the crystal itself (or a turn that cancels out) keeps the heading of the last frame.
   if (Length(wanted) > 0.0f) mMoveDir = wanted * (1.0f / Length(wanted));
   transform->mPosition = transform->mPosition + mMoveDir * (mCutSceneMoveSpeed * DeltaTime);

@@ -58,8 +58,10 @@ class PurityCrystalLogic : public Component {
   float mFadeLeft = 0.0f;
   bool mFadeDone = false;
   bool mCutsceneStarted = false;
+  bool mShardsBroughtBack = false;
 
  private:
+  void BringBackShards();
   void Gather(Entity* shard);
   void UpdateBubble();
   void Follow(Vec2 midpoint);

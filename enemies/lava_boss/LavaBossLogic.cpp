@@ -32,9 +32,6 @@ bool SmashSoundArmed = true;
 static LavaBossLogic LavaBossLogicPrototype;
 
 namespace {
-// The boss starts this far above its resting place and the intro's end lowers it back.
-constexpr float kIntroRise = 84.0f;
-
 void IgnoreEvent(Event*, Entity*) {}
 
 Entity* ById(int id) { return id == LavaBossLogic::kNone ? nullptr : FindEntityById("game", id); }
@@ -126,11 +123,9 @@ void LavaBossLogic::Initialize() {
   SmashSoundArmed = true;
 
   mAction = kBossIntro;
+  // The intro animation climbs out of the trapdoor by itself: the Transform stays where the level
+  // put the boss, so a level saved during the intro (the editor, a round trip) keeps its place.
   if (Sprite* sprite = mOwner->Get<Sprite>()) sprite->SetAnimation(mIntroAnim, true, false);
-  if (Transform* transform = mOwner->Get<Transform>()) {
-    transform->mPosition.y -= kIntroRise;
-    transform->mDirty = true;
-  }
   mAttackTimer = mAttackTime;
   mIntroEffectsDone = false;
   mBeams.assign(static_cast<size_t>(std::max(mBeamCount, 0)), kNone);
@@ -252,6 +247,8 @@ void LavaBossLogic::DeathStep() {
   }
   AddToSpace("game", particles);
   if (EnemyLogic* enemy = mOwner->Get<EnemyLogic>()) enemy->mIgnoreCollisions = true;
+  // Its remains no longer bar the way to the gate that rises through them.
+  if (SquareCollider* body = mOwner->Get<SquareCollider>()) body->mGhost = true;
 
   Entity* exit = CreateFromArchetype("Cutscene_4");
   exit->InitializeComponents();
@@ -279,18 +276,18 @@ void LavaBossLogic::UpdateIntro() {
     mAction = kBossIdle;
     sprite->SetAnimation(mIdleAnim, true, false);
     if (Entity* trapdoor = FindEntity("TrapdoorParticles", "game")) MarkForDestroy("game", trapdoor);
-    if (transform != nullptr) {
-      transform->mPosition.y += kIntroRise;
-      transform->mDirty = true;
-      transform->Update();
-    }
     return;
   }
   if (mIntroEffectsDone) return;
 
   if (mTrapdoorPending) {
+    // The bar is hidden until the pillar sequence shows it. Its own easing rewrites its colour
+    // every frame it rests, so it is also kept from drawing meanwhile.
     if (Entity* bar = FindEntity("BossHealth", "ui"))
-      if (Sprite* barSprite = bar->Get<Sprite>()) barSprite->mColor.a = 0.0f;
+      if (Sprite* barSprite = bar->Get<Sprite>()) {
+        barSprite->mColor.a = 0.0f;
+        barSprite->mDontDraw = true;
+      }
     Entity* trapdoor = CreateFromArchetype("TrapdoorParticles");
     trapdoor->mSaveToLevel = false;
     if (ParticleSystem* particles = trapdoor->Get<ParticleSystem>()) {
@@ -358,7 +355,10 @@ void LavaBossLogic::UpdatePillarSequence() {
           barTransform->mScale = Vec2(0.0f, logic != nullptr ? logic->mBarHeight : barTransform->mScale.y);
           barTransform->mDirty = true;
         }
-        if (Sprite* barSprite = bar->Get<Sprite>()) barSprite->mColor.a = 1.0f;
+        if (Sprite* barSprite = bar->Get<Sprite>()) {
+          barSprite->mColor.a = 1.0f;
+          barSprite->mDontDraw = false;
+        }
       }
     }
     SoundRegistry::PlayOneShot(mConduitBeamSound);
@@ -387,6 +387,14 @@ void LavaBossLogic::ShieldStep() {
   ParticleSystem* particles = shield != nullptr ? shield->Get<ParticleSystem>() : nullptr;
   SquareCollider* box = shield != nullptr ? shield->Get<SquareCollider>() : nullptr;
   HealthLogic* health = mOwner->Get<HealthLogic>();
+  // The shield is made while the boss still hangs at its raised intro height: it keeps to the
+  // boss, so that it surrounds the boss where the boss stands.
+  const Transform* boss = mOwner->Get<Transform>();
+  Transform* place = shield != nullptr ? shield->Get<Transform>() : nullptr;
+  if (boss != nullptr && place != nullptr && place->mPosition != boss->mPosition) {
+    place->mPosition = boss->mPosition;
+    place->mDirty = true;
+  }
 
   if (standing == 4 && particles != nullptr && !particles->mVisible) SoundRegistry::PlayOneShot(mBossShieldSound);
   if (standing >= 1) {

@@ -6,6 +6,7 @@
 
 #include "editor/Editor.h"
 #include "engine/Archetype.h"
+#include "engine/AssetLoader.h"
 #include "engine/Entity.h"
 #include "engine/EventBus.h"
 #include "engine/Events.h"
@@ -19,6 +20,7 @@
 #include "engine/audio/SoundRegistry.h"
 #include "engine/Window.h"
 #include "game/flow/CreditsLogic.h"
+#include "game/flow/Cutscene.h"
 #include "game/flow/GameLogic.h"
 #include "render/Sprite.h"
 
@@ -425,20 +427,76 @@ void ButtonLogic::OpenCredits() {
   }
 }
 
-// Until the buttons slide out behind the opening cutscene, the main menu enters the level at once.
+// ---- The main menu's start: the buttons slide out behind the opening cutscene ------------------
+
+namespace {
+// The slide: first rightward until past kWindUpEnd, then leftward; the next button starts as this
+// one passes kChainAt, and the level starts once the button is past kStartAt.
+constexpr float kWindUpSpeed = 300.0f;
+constexpr float kSlideSpeed = 400.0f;
+constexpr float kWindUpEnd = -100.0f;
+constexpr float kChainAt = -200.0f;
+constexpr float kStartAt = -1000.0f;
+constexpr float kLogoFadeRate = 0.25f;  // alpha per second
+
+Cutscene* OpeningCutscene() {
+  Entity* entity = FindEntity("Cutscene_0", "game");
+  return entity != nullptr ? entity->Get<Cutscene>() : nullptr;
+}
+}  // namespace
+
 void ButtonLogic::StartLevel() {
-  const bool mainMenu = CurrentLevel->mName == "MainMenu";
-  if (mainMenu) mSliding = true;
+  if (CurrentLevel->mName == "MainMenu") mSliding = true;
   if (mFunctionParam.empty()) {
     GoToLevel(LastLevelName);  // retry the level that was left last
     return;
   }
+  // Only the main menu's slide-out uses it; elsewhere a named level does nothing.
   mPendingLevel = mFunctionParam;
-  if (mainMenu) GoToLevel(mPendingLevel);
 }
 
-// The slide-out is not built yet.
-void ButtonLogic::UpdateSlide() {}
+void ButtonLogic::UpdateSlide() {
+  if (!mSliding || mOwner == nullptr) return;
+  // The opening narration starts with the slide, once.
+  Cutscene* opening = OpeningCutscene();
+  if (opening != nullptr && !mSlideNarrated) {
+    mSlideNarrated = true;
+    opening->StartNarration();
+  }
+  if (Entity* logo = FindEntity("OrvaneLogo", "game"))
+    if (float* alpha = SpriteAlpha(logo)) *alpha = std::max(0.0f, *alpha - kLogoFadeRate * DeltaTime);
+
+  Transform* transform = mOwner->Get<Transform>();
+  if (transform == nullptr) return;
+  float& x = transform->mPosition.x;
+  if (mSlideWindUp) {
+    x += kWindUpSpeed * DeltaTime;
+    if (x > kWindUpEnd) mSlideWindUp = false;
+  } else {
+    x -= kSlideSpeed * DeltaTime;
+  }
+  transform->mDirty = true;
+
+  if (x < kChainAt)
+    if (ButtonLogic* next = ButtonOf(FindEntity(mNextButton, MenuSpace))) next->mSliding = true;
+
+  if (x < kStartAt && !mPendingLevel.empty()) {
+    const std::string level = mPendingLevel;
+    mPendingLevel.clear();  // the start is made once
+    if (Entity* entity = FindEntity("Cutscene_0", "game")) {
+      if (AssetLoader* loader = entity->Get<AssetLoader>()) {
+        loader->SetLevelName(level);
+        if (!loader->IsStarted() && !loader->IsDone()) loader->StartLoading();
+      }
+      if (Cutscene* cutscene = entity->Get<Cutscene>()) {
+        cutscene->mLevelChangeName = level;
+        cutscene->mStarted = true;  // shown at once; its end enters the level
+      }
+    } else {
+      GoToLevel(level);
+    }
+  }
+}
 
 // ---- Update -----------------------------------------------------------------------------------
 

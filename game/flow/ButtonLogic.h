@@ -73,9 +73,14 @@ class ButtonLogic : public Component {
   void Navigate(const Vec2& direction);
   // With `step`, moves MasterVolume by 0.01 (down or up, within 0..1); then places the knob.
   void UpdateVolumeSlider(bool step, bool down);
-  // The action "Level": starts the level the button names (the last level without a name).
+  // The action "Level": in the main menu the buttons slide out and the named level starts behind
+  // the opening cutscene "Cutscene_0"; without a name the last level left is entered again (the
+  // lose screen's retry).
   void StartLevel();
-  // The main menu's slide-out, every frame while the button slides.
+  // The main menu's slide-out, every frame while the button slides: the narration starts once, the
+  // logo fades, the button winds up rightward and then slides left, starting the next button as it
+  // passes x -200; past -1000 the pending level starts (once) behind "Cutscene_0", or through
+  // GoToLevel when the menu has none.
   void UpdateSlide();
 
   static void OnButtonPressed(Event* event, Entity* listener);
@@ -103,6 +108,8 @@ class ButtonLogic : public Component {
   bool mSliding = false;
   bool mSlideWindUp = true;
   std::string mPendingLevel;
+  // The slide has started the opening narration (it starts once per slide).
+  bool mSlideNarrated = false;
 
   // The size of the button while not selected, taken when it is initialised.
   Vec2 mPlainScale;

@@ -620,3 +620,140 @@ TEST_F(CollisionTest, AnEntityLeavingTheListLeavesEveryContactList) {
   EXPECT_EQ(ColliderList, std::vector<Entity*>{a});
   EXPECT_TRUE(Collider(a)->GetContacts().empty());
 }
+
+// ---- The broad phase as the pass rebuilds it --------------------------------------------------
+
+namespace {
+// A tree built by the rules alone, every node allocated afresh: what the pass's reused nodes must
+// match, node for node and list for list.
+struct ReferenceNode {
+  int level;
+  QuadRect rect;
+  std::vector<Entity*> objects;
+  std::vector<std::unique_ptr<ReferenceNode>> children;
+
+  void Insert(Entity* entity) {
+    const SquareCollider* box = entity->Get<SquareCollider>();
+    if (!children.empty()) {
+      for (auto& child : children)
+        if (QuadTree::Overlaps(*box, child->rect)) child->Insert(entity);
+      return;
+    }
+    objects.push_back(entity);
+    if (objects.size() > 10 && level < 6) {
+      const int ix = static_cast<int>(rect.x), iy = static_cast<int>(rect.y);
+      const int hw = static_cast<int>(rect.width) / 2, hh = static_cast<int>(rect.height) / 2;
+      const int ox = hw / 2, oy = hh / 2;
+      const int centres[4][2] = {{ix + ox, iy - oy}, {ix - ox, iy - oy}, {ix - ox, iy + oy}, {ix + ox, iy + oy}};
+      for (const auto& c : centres)
+        children.push_back(std::unique_ptr<ReferenceNode>(new ReferenceNode{
+            level + 1,
+            QuadRect{static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(hw), static_cast<float>(hh)},
+            {},
+            {}}));
+      for (Entity* filed : objects)
+        for (auto& child : children)
+          if (QuadTree::Overlaps(*filed->Get<SquareCollider>(), child->rect)) child->Insert(filed);
+    }
+  }
+  void Retrieve(std::vector<Entity*>& out, const Entity* entity) const {
+    if (children.empty()) {
+      out.insert(out.end(), objects.begin(), objects.end());
+      return;
+    }
+    for (const auto& child : children)
+      if (QuadTree::Overlaps(*entity->Get<SquareCollider>(), child->rect)) child->Retrieve(out, entity);
+  }
+};
+
+void ExpectSameTree(const QuadTree& node, const ReferenceNode& reference, const std::string& path) {
+  SCOPED_TRACE(path);
+  EXPECT_EQ(node.level, reference.level);
+  EXPECT_EQ(node.rect.x, reference.rect.x);
+  EXPECT_EQ(node.rect.y, reference.rect.y);
+  EXPECT_EQ(node.rect.width, reference.rect.width);
+  EXPECT_EQ(node.maxObjects, 10);
+  EXPECT_EQ(node.maxLevels, 6);
+  EXPECT_TRUE(node.objects == reference.objects);
+  ASSERT_EQ(node.children[0] != nullptr, !reference.children.empty());
+  if (reference.children.empty()) return;
+  for (int i = 0; i < 4; ++i) ExpectSameTree(*node.children[i], *reference.children[i], path + std::to_string(i));
+}
+}  // namespace
+
+TEST_F(CollisionTest, TheRebuiltTreeMatchesOneBuiltAfreshForEveryLayout) {
+  struct Layout {
+    const char* name;
+    int count;
+    std::function<void(int, Vec2&, Vec2&, float&)> place;  // index -> position, size, rotation
+  };
+  const Layout layouts[] = {
+      {"a few boxes, no split", 8, [](int i, Vec2& p, Vec2& s, float&) { p = {100.0f * i, 0}; s = {20, 20}; }},
+      {"a crowd in one spot, split down to the last level", 60,
+       [](int i, Vec2& p, Vec2& s, float&) { p = {3.0f + (i % 8), 5.0f + static_cast<float>(i / 8)}; s = {10, 10}; }},
+      {"boxes on the lines between children", 40,
+       [](int i, Vec2& p, Vec2& s, float&) {
+         p = {i % 2 == 0 ? 0.0f : 5000.0f, 2500.0f * static_cast<float>(i % 5) - 5000.0f + static_cast<float>(i)};
+         s = {30, 30};
+       }},
+      {"turned boxes", 30,
+       [](int i, Vec2& p, Vec2& s, float& r) {
+         p = {40.0f * static_cast<float>(i % 6), 35.0f * static_cast<float>(i / 6)};
+         s = {50, 12};
+         r = 0.3f * static_cast<float>(i);
+       }},
+      {"a level's spread, past the world's edge too", 300,
+       [](int i, Vec2& p, Vec2& s, float&) {
+         p = {static_cast<float>((i * 7919) % 24000) - 12000.0f, static_cast<float>((i * 104729) % 16000) - 8000.0f};
+         s = {16.0f + static_cast<float>(i % 40), 16.0f + static_cast<float>(i % 23)};
+       }},
+  };
+  // Each layout twice: the second pass rebuilds over the nodes the first one let go, and every
+  // layout starts from the nodes of a differently shaped tree.
+  for (int round = 0; round < 2; ++round)
+    for (const Layout& layout : layouts) {
+      SCOPED_TRACE(layout.name);
+      DestroyAllSpaces();
+      ClearColliderList();
+      SetUp();
+      std::vector<Entity*> boxes;
+      for (int i = 0; i < layout.count; ++i) {
+        Vec2 p, s;
+        float r = 0.0f;
+        layout.place(i, p, s, r);
+        boxes.push_back(Box("b" + std::to_string(i), p, s, r));
+        Collider(boxes.back())->mGhost = true;  // nothing moves: the tree is all that is compared
+      }
+      for (int pass = 0; pass < 2; ++pass) {
+        for (Entity* e : boxes) e->UpdateComponents();
+        UpdatePhysics();
+        ReferenceNode reference{0, QuadRect{0, 0, 20000, 20000}, {}, {}};
+        for (Entity* e : ColliderList) reference.Insert(e);
+        ExpectSameTree(GetQuadTreeRoot(), reference, "root");
+        for (Entity* e : boxes) {
+          std::vector<Entity*> found, expected;
+          GetQuadTreeRoot().Retrieve(found, e);
+          reference.Retrieve(expected, e);
+          EXPECT_TRUE(found == expected) << e->mName;
+        }
+      }
+    }
+}
+
+// A box the pass has already worked out for one pair and that a handler then moves is worked out
+// again before its next pair: the pass never tests a box where it no longer stands.
+TEST_F(CollisionTest, ABoxAHandlerMovesMidPassIsTestedWhereItNowStands) {
+  Entity* a = Box("A", {0, 0}, {10, 10});
+  Entity* c = Box("C", {16, 0}, {10, 10});  // touches B only; A's turn meets it before B
+  Entity* b = Box("B", {8, 0}, {10, 10});
+  for (Entity* e : {a, c, b}) Collider(e)->mGhost = true;
+  UpdateAll({a, c, b});
+  OnCollision = [c](Entity* first, Entity* second) {
+    if (first->mName == "A" && second->mName == "B") c->Get<Transform>()->mPosition = Vec2(500, 500);
+  };
+  UpdatePhysics();
+  EXPECT_EQ(Count("CE A B"), 2);  // in A's turn and in B's
+  EXPECT_EQ(Count("CE C B"), 0);
+  EXPECT_EQ(Count("CE B C"), 0);
+  EXPECT_EQ(Collider(c)->mCenter.x, 500.0f);
+}

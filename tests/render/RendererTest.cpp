@@ -1,12 +1,14 @@
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Assets.h"
 #include "engine/Entity.h"
+#include "engine/Random.h"
 #include "engine/Space.h"
 #include "engine/Transform.h"
 #include "render/PostProcessing.h"
@@ -105,6 +107,40 @@ TEST(SpriteBatches, TheSortPutsTheFarthestFirstAndKeepsThePushOrderOfEqualDepths
   SortDrawList();
   const std::vector<Sprite*> expected = {&sprites[1], &sprites[3], &sprites[4], &sprites[0], &sprites[2]};
   EXPECT_EQ(DrawList, expected);
+  DrawList.clear();
+}
+
+// The sort works on the depths' bit patterns in several digit passes: depths that share or differ
+// in only some digits, both zeros, negative and huge depths must still come out farthest first,
+// equal depths in push order.
+TEST(SpriteSort, ManyDepthsComeOutFarthestFirstWithEqualDepthsInPushOrder) {
+  struct Case {
+    const char* name;
+    std::function<float(int)> depth;
+  };
+  const Case cases[] = {
+      {"few distinct depths", [](int) { return static_cast<float>(Rand() % 7) * 100.0f - 300.0f; }},
+      {"plus and minus zero", [](int i) { return i % 2 == 0 ? 0.0f : -0.0f; }},
+      {"spread over the level", [](int) { return static_cast<float>(Rand()) * 3.1f - 50000.0f; }},
+      {"fractions near one depth", [](int) { return 250.0f + static_cast<float>(Rand() % 64) / 1024.0f; }},
+      {"huge and tiny", [](int i) { return i % 3 == 0 ? 1e30f : (i % 3 == 1 ? -1e-30f : 1e-30f); }},
+      {"already sorted", [](int i) { return 10000.0f - static_cast<float>(i); }},
+      {"all equal", [](int) { return -999.0f; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Sprite> sprites(3000);
+    DrawList.clear();
+    for (size_t i = 0; i < sprites.size(); ++i) {
+      sprites[i].mZLayer = c.depth(static_cast<int>(i));
+      SubmitToDrawList(&sprites[i]);
+    }
+    std::vector<Sprite*> expected = DrawList;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const Sprite* a, const Sprite* b) { return a->mZLayer > b->mZLayer; });
+    SortDrawList();
+    EXPECT_TRUE(DrawList == expected);
+  }
   DrawList.clear();
 }
 

@@ -4,7 +4,7 @@
 // narration's words on a dark band). The story runs from the corrupted ruins to the purified
 // throne, so the first scenes are sick and dark and the last ones clean and bright.
 //
-// Also the loading note, the gate a hero walks into to start a cutscene, the credits (a tall
+// Also the loading note, the credits (a tall
 // picture: the title, who made it and the libraries and fonts used, with their licences) and the
 // credits' background.
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/Narration.h"
 #include "tools/art/ArtLib.h"
 
 using namespace art;
@@ -339,16 +340,6 @@ Image Loading() {
   return image;
 }
 
-// A doorway of light standing on the floor: bright, so a player sees where the way goes on.
-Image Gate() {
-  const int w = 120, h = 150;
-  Image image(w, h);
-  Glow(image, w / 2, h / 2, 70, {190, 240, 255, 255}, 200);
-  FillRoundedRect(image, 22, 14, w - 44, h - 20, 36, WithAlpha({230, 250, 255, 255}, 200), {160, 130, 70, 255}, 6);
-  FillRoundedRect(image, 34, 28, w - 68, h - 40, 28, WithAlpha({255, 255, 255, 255}, 230));
-  return image;
-}
-
 Image CreditsBackground() {
   Image image(400, 250);
   for (int y = 0; y < image.height; ++y)
@@ -393,28 +384,19 @@ Image Credits() {
   return image;
 }
 
-const char* const kNarration[6] = {
-    "A sickness seeps from the old temple and the land turns grey. Two wardens, bound by one tether, "
-    "wake among the mossy ruins.",
-    "Beyond the ruins the temple gates stand open. Somewhere inside, the heart of the corruption beats.",
-    "The knights have fallen and their king is broken. Below the temple, the rock runs red.",
-    "At the core of the fire something vast is waking. They will face it together, or not at all.",
-    "The fire dies. Where the ash settles, grass breaks through, and the way back to the throne lies open.",
-    "The shards become light, and the throne is pure again. The tether holds. The land can breathe.",
-};
 
 }  // namespace
 
 ART_SUBJECT(Cutscenes) {
   Image (*const backs[6])() = {BackRuins, BackTemple, BackHall, BackLava, BackDawn, BackThrone};
+  static_assert(narration::kCount == 6, "one picture set per narration");
   for (int i = 0; i < 6; ++i) {
     const std::string n = "Cutscene" + std::to_string(i);
     out.Png(n + "Back", backs[i]());
     out.Png(n + "Front", Front(i));
-    out.Png(n + "Text", Text(kNarration[i]));
+    out.Png(n + "Text", Text(narration::kWords[i]));
   }
   out.Png("CutsceneLoading", Loading());
-  out.Png("CutsceneGate", Gate());
   out.Png("credits", Credits());
   out.Png("CreditsBackground", CreditsBackground());
 }

@@ -220,7 +220,8 @@ Image ShardSparkle() {
 
 // ---- The throne -------------------------------------------------------------------------------
 
-// The round dais of the lava throne room: gold-rimmed purple stone over a ring of glowing lava.
+// The dais of the lava throne room: a square slab of dark purple stone holding a round,
+// gold-rimmed floor over a ring of glowing lava.
 Image Dais() {
   const int size = 320;
   Image image(size, size);
@@ -228,10 +229,10 @@ Image Dais() {
     for (int x = 0; x < size; ++x) {
       const int d = ISqrt(static_cast<long long>(x * 2 + 1 - size) * (x * 2 + 1 - size) +
                           static_cast<long long>(y * 2 + 1 - size) * (y * 2 + 1 - size)) / 2;
-      if (d >= 158) continue;
       const int grain = FractalNoise(x % 128, y % 128, 128, 137) - 128;
       Rgba c;
-      if (d >= 140) c = Shade({255, 130, 30, 255}, grain / 3 + (158 - d) * 3);       // the lava ring
+      if (d >= 158) c = Shade({46, 22, 62, 255}, grain / 4);                             // the slab's corners
+      else if (d >= 140) c = Shade({255, 130, 30, 255}, grain / 3 + (158 - d) * 3);       // the lava ring
       else if (d >= 132) c = Shade(kGold, grain / 5);                                 // the gold rim
       else c = Shade({70, 34, 96, 255}, grain / 4 - d / 8);                           // the stone
       if (d < 132 && (d % 32) < 2) c = Shade(kGold, -20);                              // inlaid rings

@@ -30,13 +30,13 @@ namespace {
 // A cutscene picture covers the screen (800 x 500 UI units) with 40 units to spare on each side.
 const Vec2 kLayerSize(880.0f, 550.0f);
 const Vec2 kScreenCentre(400.0f, 250.0f);
-// The gate a hero walks into: a world picture with a solid box.
+// The archway a hero walks into, the size of a level exit.
 const Vec2 kGateSize(120.0f, 150.0f);
 
 struct CutsceneSpec {
   int number;
   const char* nextLevel;  // "" for none
-  bool touched;           // a hero's touch starts it (a solid box and a gate picture)
+  bool touched;           // a hero's touch starts it (an exit's archway with a solid box)
   bool final;
   Vec2 backDir, frontDir;
   float backGrowth, frontGrowth;  // units per second
@@ -58,8 +58,10 @@ void MakeCutscene(const CutsceneSpec& spec) {
   Entity* entity = NewArchetype("Cutscene_" + n);
   AddTransform(entity, kGateSize);
   if (spec.touched) {
-    AddSprite(entity, "CutsceneGate", 0.0f);
-    AddBoxCollider(entity, false, true);
+    // It looks like every level's exit (tools/content/World.cpp); its box is solid, since a ghost
+    // box disarms a cutscene: a hero stepping against it starts the cutscene.
+    AddAnimatedSprite(entity, "ExitPortal", 0.0f)->mIsGlowing = true;
+    AddBoxCollider(entity, false, true, 70, 100)->mOffset = Vec2(0, 20);
   }
   Cutscene* cutscene = entity->AddComponent<Cutscene>();
   cutscene->mCutSceneTime = spec.seconds;

@@ -3,8 +3,12 @@
 // outer ring walls): room for the heroes' places at the fight's end, (1530, 1313) and (1793, 1313),
 // and the king's walks from (980, 560) and (2190, 452). The heroes come in at the bottom and cross
 // the king's spawner on their way up.
-// Also the archetypes of the fight's start: the spawner, a hero-sized ghost box, and "King" (a
-// Transform for the spawner to place until the king is built).
+// The heroes come in at the bottom and cross the king's spawner on their way up; the king
+// (tools/content/KnightRoom.cpp) then wakes the two knights standing as statues, "Knight1" right of
+// the sword knight's first waypoint and "Knight2" right of the hammer knight's. The teleport spots
+// come after "Knight2" in the file (a spot registers with the knight when it is built). The ending
+// starts "Cutscene_2", which stands outside the walls where no hero touches it.
+// Also the archetype of the fight's start: the spawner, a wide ghost box across the hall.
 #include "engine/Collision.h"
 #include "engine/Transform.h"
 #include "game/world/KingSpawner.h"
@@ -21,10 +25,6 @@ CONTENT_ARCHETYPES(KnightBossRoom) {
   AddBoxCollider(spawner, true, true);
   spawner->AddComponent<KingSpawner>()->mTouchSound = SoundName("event:/SFX/KingSpawn");
   SaveArchetype(spawner);
-
-  Entity* king = NewArchetype("King");
-  AddTransform(king, Vec2(140, 180));
-  SaveArchetype(king);
 }
 
 CONTENT_LEVELS(KnightBossRoom) {
@@ -49,6 +49,13 @@ CONTENT_LEVELS(KnightBossRoom) {
               {'.', {"KnightFloorCorrupted", "KnightFloorPure"}}});
   WallRoom(level, Vec2(0, 0), columns, rows);
   level.Place("game", "KingSpawner", Vec2(1660, 1000));
+  level.Place("game", "Knight1", Vec2(1180, 560));
+  level.Place("game", "Knight2", Vec2(2400, 452));
+  for (Vec2 spot : {Vec2(2050, 1150), Vec2(1250, 1150), Vec2(1660, 640), Vec2(2250, 760), Vec2(1060, 760)})
+    level.Place("game", "TeleportSpot", spot);
+  level.Place("ui", "BossHealthContainer", Vec2(400, 34));
+  level.Place("ui", "KingHealth", Vec2(400, 26));
+  level.Place("ui", "KnightHealth", Vec2(400, 42));
   level.Place("game", "Exit_lava_1_fixed", Vec2(1660, 170));
   level.Save();
 }

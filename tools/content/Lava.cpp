@@ -36,6 +36,6 @@ CONTENT_LEVELS(Lava) {
               {'k', {"LavaColumns"}},
               {'.', {"LavaFloorCorrupted", "LavaFloorPure"}}});
   WallRoom(level, Vec2(0, 0), columns, rows);
-  level.Place("game", "Exit_LavaBossRoom", Vec2(2160, 600));
+  level.Place("game", "Cutscene_3", Vec2(2160, 600));  // the way on, into the boss's arena
   level.Save();
 }

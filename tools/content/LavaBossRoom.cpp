@@ -1,7 +1,9 @@
 // "LavaBossRoom": a round rune arena over lava. The floor is a disc of 14.5 cells' radius around the
 // boss's place at the origin (room for its pillars and 1200-unit beams), ringed with runes and
 // grates; outside it the arena's wall, with static walls that follow the circle row by row. The
-// heroes come in at the bottom; the exit stands at the top.
+// heroes come in below the boss "lavaBoss", which rises out of its trapdoor in the middle (its bar
+// "BossHealth" in space "ui"); the way on, the gate "Cutscene_4" into "walkback_1", rises out of
+// the floor in front of the boss at its death.
 #include <cmath>
 
 #include "tools/content/CommonSet.h"
@@ -13,7 +15,8 @@ using namespace content;
 
 CONTENT_LEVELS(LavaBossRoom) {
   LevelBuilder level("LavaBossRoom");
-  PlaceCommonSet(level, Vec2(-110, 1150), Vec2(110, 1150));
+  // Close enough for the camera to see the boss rise: it stays put while the intro shakes it.
+  PlaceCommonSet(level, Vec2(-110, 260), Vec2(110, 260));
   const int size = 31, middle = 15;
   const Vec2 topLeft(-1500, -1500);
   // Squared distances in cells from the middle, compared with whole numbers: the disc's edge at
@@ -47,6 +50,7 @@ CONTENT_LEVELS(LavaBossRoom) {
     WallCells(level, topLeft, 0, r, static_cast<int>(first) - 1, r);
     WallCells(level, topLeft, static_cast<int>(last) + 1, r, size - 1, r);
   }
-  level.Place("game", "Exit_walkback_1", Vec2(0, -1180));
+  level.Place("game", "lavaBoss", Vec2(0, 0));
+  level.Place("ui", "BossHealth", Vec2(400, 56));
   level.Save();
 }

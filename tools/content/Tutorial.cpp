@@ -163,7 +163,7 @@ CONTENT_LEVELS(Tutorial) {
   }
   level.Place("game", "TutorialColumn", Vec2(-420, -160));
   level.Place("game", "TutorialColumn", Vec2(460, 140));
-  level.Place("game", "Exit_temple_1", Vec2(700, -310));
+  level.Place("game", "Cutscene_1", Vec2(700, -310));  // the way on, into the temple
 
   // The lessons, in the order the heroes meet them.
   level.Place("game", "HintWalk", Vec2(-520, -230));

@@ -19,6 +19,7 @@
 #include "engine/Level.h"
 #include "engine/Space.h"
 #include "engine/Transform.h"
+#include "game/flow/Cutscene.h"
 #include "game/flow/GameLogic.h"
 #include "game/heroes/PlayerLogic.h"
 #include "game/world/ChainLogic.h"
@@ -41,6 +42,15 @@ SwapChain* SwapIfThere() {
 }
 ChainLogic& Tether() { return *Game("Chain")->Get<ChainLogic>(); }
 GameLogic& Flow() { return *Game("gameEntity")->Get<GameLogic>(); }
+
+// The heroes are on their way out of the tutorial: its exit's fade runs, a cutscene on the way
+// started, or the next level is in.
+bool LeavingTheTutorial() {
+  if (FadeOutActive || CurrentLevel->mName != "tutorial_1") return true;
+  for (Entity* entity : GetSpace("game")->mEntities)
+    if (const Cutscene* cutscene = entity->Get<Cutscene>(); cutscene != nullptr && !cutscene->IsIdle()) return true;
+  return false;
+}
 
 void Place(Entity* entity, Vec2 at) {
   Transform* transform = entity->Get<Transform>();
@@ -158,9 +168,23 @@ TEST(ChainSwap, TheHeroesWalkIntoTheCircleAndTheSwapTeachesTheTether) {
 
   // From now on the tether breaks: heroes far apart lose it on the next frame.
   EXPECT_FALSE(Tether().mIsBroken);
+  const Vec2 hero2Was = world.Position(2);
   Place(world.Hero(2), world.Position(1) + Vec2(0, 700));
   world.Frame();
   EXPECT_TRUE(Tether().mIsBroken);
+
+  // Together again, the heroes walk up and right, past the squirts, to the way on.
+  Place(world.Hero(2), hero2Was);
+  world.Frame();
+  Place(world.Hero(2), world.Position(1));  // a touch mends the tether
+  world.Frame();
+  for (int key : {'d', 'w', 'l', 'i'}) world.Press(key);
+  for (int frame = 0; frame < 100 && !LeavingTheTutorial(); ++frame) world.Frame();
+  for (int key : {'d', 'w', 'l', 'i'}) world.Release(key);
+  ASSERT_TRUE(LeavingTheTutorial()) << "a hero reached the way on";
+  // The rest is the way on's own timing: long frames.
+  for (int frame = 0; frame < 100 && CurrentLevel->mName != "temple_1"; ++frame) world.FrameOf(500);
+  EXPECT_EQ(CurrentLevel->mName, "temple_1") << "the tutorial's exit leads on to the temple";
 }
 
 // ---- In the arena -------------------------------------------------------------------------------

@@ -21,9 +21,9 @@ namespace {
 Vec2 At(const Entity* entity) { return entity->Get<Transform>()->mPosition; }
 }  // namespace
 
-TEST(LavaBossLogic, TheIntroRaisesTheBossFreezesTheHeroesAndCannotBeCutShortByAHit) {
+TEST(LavaBossLogic, TheIntroFreezesTheHeroesLeavesTheBossInPlaceAndCannotBeCutShortByAHit) {
   LavaBossArena fight;
-  EXPECT_EQ(At(fight.Boss()), Vec2(0, -84)) << "it rises from 84 units above its resting place";
+  EXPECT_EQ(At(fight.Boss()), Vec2(0, 0)) << "its animation climbs; where the level put it stays saved";
   SetPlayer1Frozen(false);
   SetPlayer2Frozen(false);
   fight.Frame();
@@ -40,7 +40,7 @@ TEST(LavaBossLogic, TheIntroRaisesTheBossFreezesTheHeroesAndCannotBeCutShortByAH
   EXPECT_TRUE(fight.BossInvincible());
 
   fight.FramesUntil([&] { return fight.Logic().mAction == kBossIdle; }, 20);
-  EXPECT_EQ(At(fight.Boss()), Vec2(0, 0)) << "lowered back onto its spot";
+  EXPECT_EQ(At(fight.Boss()), Vec2(0, 0));
   fight.Frame();
   EXPECT_EQ(fight.Count("TrapdoorParticles"), 0);
 }
@@ -148,6 +148,7 @@ TEST(LavaBossLogic, ItsDeathKillsEverySquirtAndRaisesTheExitThatTurnsSolid) {
   EXPECT_EQ(fight.Count("Boss_Death_Particles"), 1);
   Entity* exit = FindEntity("Cutscene_4", "game");
   EXPECT_TRUE(fight.Boss()->Get<EnemyLogic>()->mIgnoreCollisions);
+  EXPECT_TRUE(fight.Boss()->Get<SquareCollider>()->mGhost) << "its remains do not block the way";
   // Dying again every frame spawns no second exit.
   fight.Frames(3);
   EXPECT_EQ(fight.Count("Cutscene_4"), 1);

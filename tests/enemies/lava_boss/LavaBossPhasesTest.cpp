@@ -221,3 +221,22 @@ TEST(LavaBossPhases, SpikesFallInABandAroundTheBossAndLandOnTheirShadowsEvenWhen
   fight.Frames(20);
   EXPECT_EQ(fight.Count("bossSpike"), 0) << "faded out within a second";
 }
+
+TEST(LavaBossPhases, EachNovaIsAnnouncedOnceAndTheStunEndsInTheNextCycle) {
+  LavaBossArena fight;
+  fight.SkipToFight();
+  fight.FellAllPillars();
+  fight.Frame();
+  ASSERT_EQ(fight.Logic().mPhase, kBossStunned);
+  const std::string printed = CaptureOutput([&] {
+    fight.FramesUntil([&] { return fight.Logic().mPhase == kBossExplode; });
+    fight.FramesUntil([&] { return fight.Logic().mPhase == kBossFight; });
+  });
+  int novas = 0;
+  for (size_t at = printed.find("novablast\n"); at != std::string::npos; at = printed.find("novablast\n", at + 1)) ++novas;
+  EXPECT_EQ(novas, 1) << printed;
+  EXPECT_EQ(fight.Logic().mCycle, 2);
+  EXPECT_TRUE(Playing(fight, fight.mSmash)) << "back to the fight with a smash";
+  EXPECT_EQ(fight.Logic().mChargeTimer, fight.Logic().mMaxChargeTime);
+  EXPECT_EQ(fight.Logic().mExplodeTimer, fight.Logic().mMaxExplodeTime);
+}

@@ -29,8 +29,8 @@ class MenuScreens : public testing::Test {
   }
 
   // Frames until `level` is entered and its fade-in is over.
-  void Settle(const std::string& level) {
-    for (int frame = 0; frame < 40; ++frame) {
+  void Settle(const std::string& level, int frames = 40) {
+    for (int frame = 0; frame < frames; ++frame) {
       mEngine->Frame();
       if (CurrentLevel->mName == level && !FadeOutActive && !FadeInRequest && !FadeInActive && FadeDone) break;
     }
@@ -71,8 +71,8 @@ TEST_F(MenuScreens, ReturnLeadsFromTheBootLevelToTheMainMenuWhoseOptionsOpenAndW
 
   const Screenshot menu = Shoot("MainMenu.png");
   // The selected start button's plate is lighter than the options button's under it.
-  const Pixel start = menu.AtWorld(Vec2(-290, -70));
-  const Pixel options = menu.AtWorld(Vec2(-290, 0));
+  const Pixel start = menu.AtWorld(Vec2(-260, -70));
+  const Pixel options = menu.AtWorld(Vec2(-260, 0));
   EXPECT_TRUE(Plum(start)) << start;
   EXPECT_TRUE(Plum(options)) << options;
   EXPECT_GT(start.b, options.b + 20) << start << " " << options;
@@ -94,14 +94,13 @@ TEST_F(MenuScreens, ReturnLeadsFromTheBootLevelToTheMainMenuWhoseOptionsOpenAndW
   const Pixel sound = optionsScreen.AtUI(Vec2(200, 115));
   EXPECT_GT(volume.b, sound.b + 20) << "the selected volume button is lighter: " << volume << " " << sound;
 
-  // Back closes them; up to Start, which leads into the first room.
+  // Back closes them; up to Start, which leads into the first room behind the opening cutscene.
   Press(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE);
   EXPECT_FALSE(OptionsOpen);
   Press(SDLK_UP, SDL_SCANCODE_UP);
   ASSERT_TRUE(Button("MainMenuStart", "game")->mIsSelected);
   Press(SDLK_RETURN, SDL_SCANCODE_RETURN, 1);
-  Settle("tutorial_1");
-  EXPECT_EQ(LastLevelName, "MainMenu");
+  Settle("tutorial_1", 400);
   EXPECT_TRUE(GetSpace("game")->mPlaying);
   EXPECT_TRUE(Green(Shoot("Tutorial.png").AtUI(Vec2(400, 250)))) << "the mossy floor";
 }

@@ -1,10 +1,14 @@
 // A door opening in the temple as the heroes see it: a hero's blow on the entry hall's switch holds
 // everything for three seconds (the camera drawn to the gate, the heroes frozen and unhurt, the
-// enemies still), then lets go; the gate's portcullis has risen and the heroes walk through.
+// enemies still), then lets go; the gate's portcullis has risen and the heroes walk through. The
+// gates and switches pair up by their order in the level, counted from 0 at every load.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/Collision.h"
 #include "engine/Entity.h"
+#include "engine/GameState.h"
 #include "engine/Space.h"
 #include "engine/Transform.h"
 #include "game/flow/GameLogic.h"
@@ -32,10 +36,26 @@ Entity* FirstDoor() {
     if (entity->Get<Door>() != nullptr) return entity;
   return nullptr;
 }
+
+// The numbers of the level's switches and of its doors, in level order.
+std::string Numbering() {
+  std::string switches = "switches", doors = " doors";
+  for (Entity* entity : GetSpace("game")->mEntities) {
+    if (const Switch* lever = entity->Get<Switch>()) switches += " " + std::to_string(lever->mSwitchID);
+    if (const Door* door = entity->Get<Door>()) doors += " " + std::to_string(door->mDoorID);
+  }
+  return switches + doors;
+}
 }  // namespace
 
 TEST(DoorHold, TheEntryHallsSwitchOpensItsGateWithAThreeSecondHoldThenTheHeroesWalkThrough) {
   GameWorld world("temple_1", 100);
+  world.Frame();
+  EXPECT_EQ(Numbering(), "switches 0 1 doors 0 1") << "the k-th gate pairs with the k-th switch";
+  // A restart of the room numbers them from 0 again.
+  RequestedGameState = GameState::ChangeLevel;
+  world.Frames(2);
+  EXPECT_EQ(Numbering(), "switches 0 1 doors 0 1");
   world.WaitForRelease();
   Entity* lever = FindEntity("Switch", "game");
   Entity* door = FirstDoor();
