@@ -386,9 +386,7 @@ bool PlayScriptRunner::GoTo(int who, const std::string& name, int maxFrames) {
     bool moving = false;
     for (int hero = 1; hero <= 2; ++hero) {
       if (!(who & hero) || mWorld.Hero(hero) == nullptr) continue;
-      const Vec2 to = at - mWorld.Position(hero);
-      if (std::hypot(to.x, to.y) <= kStrikeReach) StopWalking(hero);
-      else moving = Steer(hero, at) || moving;
+      moving = Steer(hero, at) || moving;  // onto it: a touch is what it waits for
     }
     if (!moving) break;
     Step();

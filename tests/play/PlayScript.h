@@ -15,9 +15,9 @@
 //                        so named that shows and can be hurt (not a statue, a hidden or shielded
 //                        one) and strike it, until BOSS is gone or out of health; fails when it
 //                        still stands after MAX frames (default 1200)
-//   goto WHO NAME [MAX]  WHO walks to the entity NAME of space "game" (following it) until within a
-//                        strike's reach of it, or it is gone, or the level changes; the command
-//                        after it says what should have come of that
+//   goto WHO NAME [MAX]  WHO walks onto the entity NAME of space "game" (following it) until there,
+//                        or it is gone, or the level changes, or MAX frames have passed; the
+//                        command after it says what should have come of the touch
 //   level NAME [MAX]     frames until the game is in level NAME with its fade-in over and its heroes
 //                        released; fails after MAX frames (default 400)
 //   shot FILE            the picture now, written under the build folder
