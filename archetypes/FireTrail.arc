@@ -50,7 +50,7 @@
             "Name" : "FireTrail",
             "mDmg" : [ 3 ],
             "mMaxLifeTime" : [ 2.0 ],
-            "mScaleFactor" : [ 0.93000000715255737 ]
+            "mScaleFactor" : [ 0.85000002384185791 ]
          }
       },
       {

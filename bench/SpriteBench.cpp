@@ -200,6 +200,24 @@ void ListsOnly(const Texture2D& sheet) {
   for (Placed& p : placed) delete p.entity;
 }
 
+// The frame loop clears the window (colour, depth and stencil) before the lists are filled; the
+// present, drawn with the depth test on, needs its depth cleared.
+void ClearWindowAsAFrameDoes() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, WindowWidth, WindowHeight);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClearStencil(-1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+}
+
+// One full-screen pass, repeated; a function of its own so that callgrind can cut its profile at
+// each one (--dump-after=TimePass).
+__attribute__((noinline)) double TimePass(int repeats, unsigned int wait, void (*step)()) {
+  return Fastest(repeats, wait, step);
+}
+
 int main(int argc, char** argv) {
   InitWindow(843);
   SDL_Window* window = MainWindow;
@@ -213,6 +231,10 @@ int main(int argc, char** argv) {
     ListsOnly(sheet);
     return 0;
   }
+  // "SpriteBench passes": only the table of full-screen passes, each run three times; under
+// callgrind (LP_NUM_THREADS=0 valgrind --tool=callgrind --dump-after=TimePass SpriteBench passes)
+// each pass's instructions, the rasteriser's included, land in a profile part of their own.
+  const bool passesOnly = argc > 1 && std::string(argv[1]) == "passes";
   Camera camera;  // at the origin, zoom 1, active: it uploads its matrix
   camera.mViewPosition = Vec2(-800, -500);
   camera.UpdateMatrices();
@@ -251,6 +273,7 @@ int main(int argc, char** argv) {
     float units;
   };
   for (const Size& size : {Size{"16x16 world units (30x27 pixels)", kSpriteSize}, Size{"one pixel", kPixelSize}}) {
+    if (passesOnly) break;
     std::printf("\nsprites of %s\n", size.name);
     std::printf("%7s %11s %12s %9s %9s %9s %16s %14s %9s %8s %6s\n", "N", "ours", "lists+sort", "Draw", "sort",
                 "build", "sprite passes", "SDL_Renderer", "ours/SDL", "passes/", "draw");
@@ -269,7 +292,7 @@ int main(int argc, char** argv) {
   BeginRenderFrame();
   SortDrawList();
   BuildSpriteBatches();
-  const int kRepeats = 30;
+  const int kRepeats = passesOnly ? 3 : 30;
   const double readBack = Fastest(kRepeats, PureTarget.mFramebuffer, [] {});
   struct Pass {
     const char* name;
@@ -286,10 +309,15 @@ int main(int argc, char** argv) {
       {"pause blur of the PureTarget in place", PureTarget.mFramebuffer,
        [] { BlurPass(kBlurRounds, PureTarget, PureTarget); }},
       {"corruption blend into the FinalTarget", FinalTarget.mFramebuffer, [] { CorruptionBlendPass(); }},
-      {"present to the window", 0, [] { PresentToScreen(); }},
-      {"one world layer without sprites (RenderLayer)", PureTarget.mFramebuffer, [] { RenderLayer(4); }},
-      {"an empty frame: lists, both layers, blend, present", 0,
+      {"present to the window (cleared first, as every frame)", 0,
        [] {
+         ClearWindowAsAFrameDoes();
+         PresentToScreen();
+       }},
+      {"one world layer without sprites (RenderLayer)", PureTarget.mFramebuffer, [] { RenderLayer(4); }},
+      {"an empty frame: window clear, lists, both layers, blend, present", 0,
+       [] {
+         ClearWindowAsAFrameDoes();
          BeginRenderFrame();
          SortDrawList();
          BuildSpriteBatches();
@@ -301,8 +329,13 @@ int main(int argc, char** argv) {
   };
   std::printf("\nfull-screen work at %gx%g, each alone, fastest of %d (one pixel's read-back, %.2f ms, taken off)\n",
               PureTarget.mWidth, PureTarget.mHeight, kRepeats, readBack);
+  // Once each first: the rasteriser compiles its code for a new combination of state on first use.
+  for (const Pass& pass : passes) {
+    pass.step();
+    WaitForFramebuffer(pass.wait);
+  }
   for (const Pass& pass : passes)
-    std::printf("  %-55s %7.2f ms\n", pass.name, Fastest(kRepeats, pass.wait, pass.step) - readBack);
+    std::printf("  %-55s %7.2f ms\n", pass.name, TimePass(kRepeats, pass.wait, pass.step) - readBack);
 
   SDL_DestroyTexture(sdlTarget);
   SDL_DestroyTexture(sdlSheet);

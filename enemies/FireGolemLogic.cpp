@@ -27,6 +27,9 @@ FireGolemLogic::FireGolemLogic() : Component(TypeId, "FireGolemLogic") {
 }
 
 void FireGolemLogic::Initialize() {
+  // A level stores only where an entity stands: a home left at exactly (0, 0) is where it is placed.
+  if (mHome == Vec2(0.0f, 0.0f))
+    if (const Transform* transform = mOwner->Get<Transform>()) mHome = transform->mPosition;
   Subscribe(EventType::Player1MoveEvent, &FireGolemLogic::OnPlayer1Move, mOwner);
   Subscribe(EventType::Player2MoveEvent, &FireGolemLogic::OnPlayer2Move, mOwner);
 }

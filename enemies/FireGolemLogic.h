@@ -30,7 +30,7 @@ class FireGolemLogic : public Component {
   float mMaxSpeed = 0.0f;     // wandering, units per second
   float mMaxForce = 0.0f;     // kept and saved, read by nothing
   float mChaseSpeed = 0.0f;   // kept and saved, read by nothing
-  Vec2 mHome;                 // wander centre
+  Vec2 mHome;                 // wander centre; (0, 0): where it stands when initialised
   float mWanderRadius = 0.0f;
   float mPullRadius = 0.0f;   // a hero closer than this starts the approach
   float mWanderTimerMax = 0.0f;

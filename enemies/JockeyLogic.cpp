@@ -47,7 +47,9 @@ JockeyLogic::JockeyLogic() : Component(TypeId, "JockeyLogic") {
 // Undoes what this jockey did, and nothing else.
 JockeyLogic::~JockeyLogic() {
   SetGrabbed(0);
-  if (mOwner == nullptr) return;
+  // One never initialised (a level preload builds and deletes entities on its worker) added none,
+  // and must not touch the main thread's list.
+  if (mOwner == nullptr || !mPairsAdded) return;
   const Entity* self = mOwner;
   IgnoredCollisionPairs.erase(std::remove_if(IgnoredCollisionPairs.begin(), IgnoredCollisionPairs.end(),
                                              [self](const std::pair<Entity*, Entity*>& pair) {
@@ -83,8 +85,10 @@ void JockeyLogic::IgnoreTheHeroes() {
     Entity* hero = FindEntity(name, "game");
     if (hero == nullptr) continue;
     const std::pair<Entity*, Entity*> pair(mOwner, hero);
-    if (std::find(IgnoredCollisionPairs.begin(), IgnoredCollisionPairs.end(), pair) == IgnoredCollisionPairs.end())
+    if (std::find(IgnoredCollisionPairs.begin(), IgnoredCollisionPairs.end(), pair) == IgnoredCollisionPairs.end()) {
       IgnoredCollisionPairs.push_back(pair);
+      mPairsAdded = true;
+    }
   }
 }
 

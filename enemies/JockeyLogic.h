@@ -60,6 +60,7 @@ class JockeyLogic : public Component {
   Vec2 mWanderTarget;
   bool mApproachAnimSet = false;
   bool mLatchedOnce = false;
+  bool mPairsAdded = false;  // it has put pairs into IgnoredCollisionPairs
 
  private:
   // Adds (jockey, hero) to IgnoredCollisionPairs for each hero in "game" it is not paired with yet.

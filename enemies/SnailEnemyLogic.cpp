@@ -46,6 +46,9 @@ SnailEnemyLogic::SnailEnemyLogic() : Component(TypeId, "SnailEnemyLogic") {
 }
 
 void SnailEnemyLogic::Initialize() {
+  // A level stores only where an entity stands: a home left at exactly (0, 0) is where it is placed.
+  if (mHome == Vec2(0.0f, 0.0f))
+    if (const Transform* transform = mOwner->Get<Transform>()) mHome = transform->mPosition;
   Subscribe(EventType::Player1MoveEvent, &SnailEnemyLogic::OnPlayer1Move, mOwner);
   Subscribe(EventType::Player2MoveEvent, &SnailEnemyLogic::OnPlayer2Move, mOwner);
   Subscribe(EventType::CollisionEvent, &SnailEnemyLogic::OnCollision, mOwner);

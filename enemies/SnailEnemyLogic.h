@@ -39,7 +39,7 @@ class SnailEnemyLogic : public Component {
   float mMaxForce = 0.0f;    // kept and saved, read by nothing
   float mMaxRotation = 90.0f;  // chase turning rate, degrees per second
   float mChaseSpeed = 0.0f;  // units per second
-  Vec2 mHome;
+  Vec2 mHome;  // (0, 0): where it stands when initialised
   float mWanderRadius = 0.0f;
   float mPullRadius = 0.0f;  // a hero closer than this starts the chase
   float mWanderTimerMax = 2.0f;

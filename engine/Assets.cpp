@@ -342,7 +342,10 @@ void LoadAllAnimations(const std::string& folder) {
   for (const std::string& file : files) LoadAnimation(UpToFirstDot(file), folder + file, folder);
 }
 
+std::string ShaderFolder;
+
 void LoadAllShaders(const std::string& folder) {
+  ShaderFolder = folder;
   std::vector<std::string> vertex, fragment;
   if (!ListFolder(folder, ".vert", vertex) || !ListFolder(folder, ".frag", fragment)) {
     std::cout << "ERROR COULD NOT OPEN SHADERS FOLDER" << std::endl;

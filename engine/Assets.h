@@ -36,6 +36,9 @@ struct PendingTexture {
 };
 
 extern std::map<std::string, unsigned int> ShaderRegistry;  // name -> GL program (0: unusable)
+// The folder LoadAllShaders last read (empty before): the post-processing compiles its blur passes
+// from the "textureToScreen" files there.
+extern std::string ShaderFolder;
 extern std::map<std::string, Texture2D> TextureRegistry;    // owns the GL textures
 extern std::map<std::string, Font> FontRegistry;            // by file path
 extern std::map<std::string, Animation> AnimationRegistry;

@@ -4,12 +4,15 @@
 
 #include <cmath>
 #include <iostream>
+#include <string>
 
 #include "engine/Assets.h"
+#include "engine/DataFiles.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameState.h"
 #include "engine/Window.h"
 #include "render/Renderer.h"
+#include "render/Shader.h"
 
 Framebuffer SceneTarget;
 Framebuffer BlurTargetA;
@@ -111,6 +114,60 @@ void BindWholeTarget(Framebuffer& target) {
   glDepthMask(GL_TRUE);
 }
 
+// The blur's copies and steps and the compose as programs of their own, compiled from the
+// "textureToScreen" files with SCREEN_PASS defined (1 copy, 2 horizontal, 3 vertical step, 4 the
+// compose): they draw what the full program draws with those flags, without running its ripple,
+// contrast and unused fetches for every pixel. Made on first use; 0 where they could not be made,
+// and the full program draws then.
+enum ScreenPass { kPlainCopy = 0, kHorizontalStep = 1, kVerticalStep = 2, kCompose = 3, kScreenPasses = 4 };
+GLuint BlurPrograms[kScreenPasses] = {0, 0, 0, 0};
+bool BlurProgramsTried = false;
+
+void DeleteBlurPrograms() {
+  for (GLuint& program : BlurPrograms) {
+    if (program != 0) glDeleteProgram(program);
+    program = 0;
+  }
+  BlurProgramsTried = false;
+}
+
+void MakeBlurPrograms() {
+  BlurProgramsTried = true;
+  if (ShaderFolder.empty() || GetShader(kScreenProgram) == 0) return;
+  std::string vertex, fragment;
+  if (!ReadWholeFile(ShaderFolder + kScreenProgram + ".vert", vertex) ||
+      !ReadWholeFile(ShaderFolder + kScreenProgram + ".frag", fragment))
+    return;
+  const size_t lineEnd = fragment.find('\n');
+  if (fragment.compare(0, 8, "#version") != 0 || lineEnd == std::string::npos) return;
+  for (int pass = 0; pass < kScreenPasses; ++pass) {
+    const std::string source = fragment.substr(0, lineEnd + 1) + "#define SCREEN_PASS " + std::to_string(pass + 1) +
+                               "\n" + fragment.substr(lineEnd + 1);
+    Shader shader;
+    try {
+      shader.Compile(vertex.c_str(), source.c_str(), nullptr);
+    } catch (const std::string& error) {
+      std::cout << "Post-processing: the blur pass " << pass + 1 << " was not made, the full program draws it: "
+                << error << std::endl;
+    }
+    BlurPrograms[pass] = shader.mId;
+    if (shader.mId != 0) {
+      // The samplers as the full program's passes set them: the picture on unit 0, the glow on 1.
+      glUseProgram(shader.mId);
+      glUniform1i(glGetUniformLocation(shader.mId, "image"), 0);
+      glUniform1i(glGetUniformLocation(shader.mId, "addImage"), 1);
+    }
+  }
+}
+
+// The program that draws one of those passes.
+GLuint ScreenPassProgram(ScreenPass pass) {
+  if (!BlurProgramsTried) MakeBlurPrograms();
+  const GLuint own = BlurPrograms[pass];
+  return own != 0 ? own : GetShader(kScreenProgram);
+}
+GLuint BlurProgram(int blurType) { return ScreenPassProgram(static_cast<ScreenPass>(blurType)); }
+
 // Whether the GlowBlurredTarget is known to hold black: cleared, and not blurred into since.
 bool GlowBlurredIsBlack = false;
 }  // namespace
@@ -157,6 +214,7 @@ void CreatePostProcessing() {
 
 void DestroyPostProcessing() {
   GlowBlurredIsBlack = false;
+  DeleteBlurPrograms();
   for (const NamedTarget& named : kTargets) DeleteTarget(*named.target);
   if (ScreenQuadArray != 0) glDeleteVertexArrays(1, &ScreenQuadArray);
   if (ScreenQuadBuffer != 0) glDeleteBuffers(1, &ScreenQuadBuffer);
@@ -223,19 +281,23 @@ void AntiOcclusionSilhouette() {
 void BlurPass(int rounds, Framebuffer& source, Framebuffer& destination) {
   glBindVertexArray(ScreenQuadArray);
   ResetScreenShaderFlags();
-  glUseProgram(GetShader(kScreenProgram));
   // Every step overwrites its whole colour-only target with alpha 1, so none is cleared first.
+  // The flags of "textureToScreen" are written as each step sets them, for the passes after the
+  // blur; the steps themselves draw with the blur's own programs.
   BindWholeTarget(BlurTargetA);
   BindScreenTexture(GL_TEXTURE0, source.mColorTexture);
+  glUseProgram(BlurProgram(0));
   DrawOpaqueScreenQuad();
   for (int round = 0; round < rounds; ++round) {
     BindWholeTarget(BlurTargetB);
     BindScreenTexture(GL_TEXTURE0, BlurTargetA.mColorTexture);
     SetUniformInt(kScreenProgram, "BlurType", 1);
+    glUseProgram(BlurProgram(1));
     DrawOpaqueScreenQuad();
     BindWholeTarget(BlurTargetA);
     BindScreenTexture(GL_TEXTURE0, BlurTargetB.mColorTexture);
     SetUniformInt(kScreenProgram, "BlurType", 2);
+    glUseProgram(BlurProgram(2));
     DrawOpaqueScreenQuad();
   }
   SetUniformInt(kScreenProgram, "BlurType", 0);
@@ -247,7 +309,9 @@ void BlurPass(int rounds, Framebuffer& source, Framebuffer& destination) {
     BindWholeTarget(destination);
   if (&destination == &GlowBlurredTarget) GlowBlurredIsBlack = false;
   BindScreenTexture(GL_TEXTURE0, BlurTargetA.mColorTexture);
+  glUseProgram(BlurProgram(0));
   DrawOpaqueScreenQuad();
+  glUseProgram(GetShader(kScreenProgram));  // current afterwards, as it always was
   glBindVertexArray(0);
 }
 
@@ -271,7 +335,9 @@ void ComposePass(Framebuffer& target) {
   glBindFramebuffer(GL_FRAMEBUFFER, target.mFramebuffer);
   SetViewportTo(target);
   glBindVertexArray(ScreenQuadArray);
+  glUseProgram(ScreenPassProgram(kCompose));
   DrawOpaqueScreenQuad();
+  glUseProgram(GetShader(kScreenProgram));  // current afterwards, as it always was
   glBindVertexArray(0);
 }
 

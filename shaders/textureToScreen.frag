@@ -45,6 +45,36 @@ vec2 Ripple(vec2 uv) {
   return uv + direction * sin(ring / kRippleWidth * kPi) * strength;
 }
 
+#ifdef SCREEN_PASS
+// The blur's and the compose's own passes, compiled from this file by the post-processing with
+// SCREEN_PASS defined: 1 the plain copy, 2 the horizontal and 3 the vertical blur step, 4 the plain
+// copy with the glow added (AddTexColor 1), each as the full program draws it with every other
+// flag 0, without the work of the steps that are off.
+void main() {
+  vec2 uv = vTexCoord;
+#if SCREEN_PASS == 1 || SCREEN_PASS == 4
+  // The five fetches of the plain copy all read this one texel.
+  vec3 fetched = texture(image, uv).rgb;
+  vec3 color = fetched * kCentreWeight;
+  color += (fetched + fetched) * kNearWeight;
+  color += (fetched + fetched) * kFarWeight;
+#else
+  vec2 texel = 1.0 / vec2(textureSize(image, 0));
+#if SCREEN_PASS == 2
+  vec2 offsetStep = vec2(texel.x, 0.0);
+#else
+  vec2 offsetStep = vec2(0.0, texel.y);
+#endif
+  vec3 color = texture(image, uv).rgb * kCentreWeight;
+  color += (texture(image, uv + offsetStep * kNearOffset).rgb + texture(image, uv - offsetStep * kNearOffset).rgb) * kNearWeight;
+  color += (texture(image, uv + offsetStep * kFarOffset).rgb + texture(image, uv - offsetStep * kFarOffset).rgb) * kFarWeight;
+#endif
+#if SCREEN_PASS == 4
+  color += texture(addImage, uv).rgb;
+#endif
+  fragColor = vec4(clamp(color, 0.0, 1.0), 1.0);
+}
+#else
 void main() {
   if (AntiOcclusionPass != 0) {
     fragColor = kSilhouette;
@@ -66,3 +96,4 @@ void main() {
   }
   fragColor = vec4(clamp(color, 0.0, 1.0), 1.0);
 }
+#endif

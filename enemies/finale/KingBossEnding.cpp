@@ -17,6 +17,7 @@
 #include "engine/audio/SoundRegistry.h"
 #include "game/behaviours/Convulse.h"
 #include "game/behaviours/Oscillate.h"
+#include "game/flow/Cutscene.h"
 #include "game/flow/GameLogic.h"
 #include "game/heroes/PlayerLogic.h"
 #include "render/Camera.h"
@@ -64,10 +65,15 @@ void PlaceHero(const char* name, Vec2 spot) {
 }  // namespace
 
 bool StartCutsceneInto(Entity* entity, const std::string& level) {
-  // The cutscene component is not part of the game yet: nothing starts.
-  (void)entity;
-  (void)level;
-  return false;
+  Cutscene* cutscene = entity != nullptr ? entity->Get<Cutscene>() : nullptr;
+  if (cutscene == nullptr || !cutscene->IsIdle()) return false;
+  cutscene->StartNarration();
+  cutscene->StartFadeToBlack();
+  if (Entity* fade = FindEntityById("ui", cutscene->mFadeEntity))
+    if (Sprite* sprite = fade->Get<Sprite>()) sprite->mColor = Color(1.0f, 1.0f, 1.0f, 0.0f);
+  cutscene->mLevelChangeName = level;
+  ChainSoundMuted = true;
+  return true;
 }
 
 KingBossEnding::KingBossEnding() : Component(TypeId, "KingBossEnding") {

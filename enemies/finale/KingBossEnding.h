@@ -78,6 +78,6 @@ class KingBossEnding : public Component {
   void FlyShards(Entity* crystal);
 };
 
-// Starts the cutscene on `entity` the way its own trigger does (the fade to black, its narration
-// once), entering `level` at its end; false when the entity has no idle cutscene.
+// Starts the cutscene on `entity` the way its own trigger does (its narration once, the fade to
+// black), entering `level` at its end; false (nothing done) when the entity has no idle cutscene.
 bool StartCutsceneInto(Entity* entity, const std::string& level);

@@ -60,6 +60,9 @@ void Knight1Logic::Initialize() {
   mState = Knight1State::Statue;
   if (HealthLogic* health = mOwner->Get<HealthLogic>()) health->mInvincible = true;
   mAnticipationTimer = mDashAnticipateTime;
+  // A dash that finds no hero goes from the last place it was set up for; before the first, from
+  // where the knight stands (not from the world's origin).
+  if (const Transform* transform = mOwner->Get<Transform>()) mDashStart = mDashEnd = transform->mPosition;
 }
 
 float Knight1Logic::NewIdleTime() const {

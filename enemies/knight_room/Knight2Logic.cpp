@@ -225,6 +225,9 @@ void Knight2Logic::UpdateToss() {
   Transform* transform = mOwner->Get<Transform>();
   if (sprite->mAnimData.mCurrentFrame >= mTossFreezeFrame && !mHammerThrown) ThrowHammer();
   if (!sprite->mAnimFinished) return;
+  // A sheet shorter than the throw frame still throws once it has played (the toss would wait for a
+  // hammer that never flew).
+  if (!mHammerThrown) ThrowHammer();
 
   if (!mTeleported && mHammerThrown) {
     PlayOnce(mTeleportSound, mTeleportOutSoundId);

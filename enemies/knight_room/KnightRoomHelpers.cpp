@@ -32,6 +32,8 @@ bool AnimationHeld(const Sprite* sprite) { return sprite != nullptr && !sprite->
 void PlayAnimation(Sprite* sprite, const Animation& animation) {
   if (sprite == nullptr || animation.mName.empty()) return;
   sprite->SetAnimation(animation, true, false);
+  // A looping sheet that wrapped this frame would report the new one finished before it plays.
+  sprite->mAnimWrapped = false;
 }
 
 bool SoundAlive(unsigned id) { return id != kNoSound && SoundRegistry::GetSound(id) != nullptr; }

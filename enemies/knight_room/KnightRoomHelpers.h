@@ -18,8 +18,9 @@ struct SoundName;
 void HoldAnimation(Sprite* sprite);
 void ResumeAnimation(Sprite* sprite);
 bool AnimationHeld(const Sprite* sprite);
-// Starts the animation from its first frame, playing forwards; an animation without a name (not
-// given in the archetype) leaves the sprite as it is.
+// Starts the animation from its first frame, playing forwards, unfinished even when the sheet it
+// replaces wrapped in this frame; an animation without a name (not given in the archetype) leaves
+// the sprite as it is.
 void PlayAnimation(Sprite* sprite, const struct Animation& animation);
 
 // The id a one-shot sound is kept under before it was ever started.

@@ -67,7 +67,8 @@ class LavaBossLogic : public Component {
   void SpawnSquirt();
   void SmashAttack();
   void SpikeAttack(int count);
-  // The attack actions, started from mAttackTimer while the boss idles in the Fight phase.
+  // The attack actions: once mAttackTimer has run out while the boss idles (its idle animation
+  // showing) in the Fight phase, a SmashAttack or a SpikeAttack in turn, with its animation.
   void StartAttack();
   // ---- LavaBossBeams.cpp ---------------------------------------------------------------------
   void CreateBeams();

@@ -158,6 +158,9 @@ void LavaBossLogic::StartAttack() {
   if (mAttackTimer > 0.0f) return;
   const HealthLogic* health = mOwner->Get<HealthLogic>();
   if (health != nullptr && health->mCurrentHealth <= 0) return;
+  // Not in the middle of a fight smash: an attack waits for the idle animation.
+  const Sprite* sprite = mOwner->Get<Sprite>();
+  if (sprite == nullptr || sprite->mAnimData.mAnimPath != mIdleAnim.mPath) return;
   if (mNextAttackIsSpike) {
     mAction = kBossSpikeAttack;
     PlayAnimation(6);
@@ -235,6 +238,9 @@ void LavaBossLogic::SmashAttack() {
   Input::Rumble(1, mRumbleStrength, mRumbleTime);
   Input::Rumble(2, mRumbleStrength, mRumbleTime);
   const Vec2 origin = boss->mPosition + offset;
+  SquareCollider* ownBox = mOwner->Get<SquareCollider>();
+  Entity* shield = Shield();
+  SquareCollider* shieldBox = shield != nullptr ? shield->Get<SquareCollider>() : nullptr;
   for (int k = 0; static_cast<float>(k) < mSmashParticleCount; ++k) {
     Entity* fan = CreateFromArchetype("bossSmashParticles");
     if (Transform* place = fan->Get<Transform>()) {
@@ -255,7 +261,8 @@ void LavaBossLogic::SmashAttack() {
       life->mTimer = 1.0f;
       life->mPaused = false;
     }
-    RaycastHit* hit = Raycast(nullptr, nullptr, origin, UnitAt(angle));
+    // The magma flies out from inside the boss's own box and its shield: neither stops it.
+    RaycastHit* hit = Raycast(ownBox, shieldBox, origin, UnitAt(angle));
     if (hit != nullptr && hit->mEntity != nullptr && hit->mEntity->Get<PlayerLogic>() != nullptr)
       if (HealthLogic* health = hit->mEntity->Get<HealthLogic>()) health->TakeDamage(mSmashDmg, true, 0.0f, nullptr, 0.0f);
     delete hit;

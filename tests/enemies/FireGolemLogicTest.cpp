@@ -113,3 +113,11 @@ TEST(FireGolemLogic, APausedGolemStandsStill) {
   arena.Frame();
   EXPECT_NE(PositionOf(golem), Vec2(0, 0));
 }
+
+TEST(FireGolemLogic, AHomeLeftAtTheOriginIsWhereTheGolemIsPlaced) {
+  EnemyArena arena;
+  Entity* placed = arena.Add(MakeGolem(Vec2(0, 0)), Vec2(700, -300));  // as a level places it
+  Entity* homed = arena.Add(MakeGolem(Vec2(50, 60)), Vec2(700, -300));
+  EXPECT_EQ(Logic(placed).mHome, Vec2(700, -300));
+  EXPECT_EQ(Logic(homed).mHome, Vec2(50, 60));
+}

@@ -73,6 +73,8 @@ int SoundsSince(const char* path, unsigned firstId) {
   return count;
 }
 
+float DistanceSqTo(Vec2 a, Vec2 b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
+
 int Count(const char* name) { return static_cast<int>(GetSpace("game")->mEntities.FindAllByName(name).Size()); }
 }  // namespace
 
@@ -206,4 +208,12 @@ TEST(SnailEnemyLogic, AStrikeWhileTheHeroesAreFarSpinsItForOneFrameOnly) {
   EXPECT_EQ(Logic(snail).mState, SnailEnemyLogic::Spinning);
   arena.Frame();
   EXPECT_EQ(Logic(snail).mState, SnailEnemyLogic::Wandering);
+}
+
+TEST(SnailEnemyLogic, AHomeLeftAtTheOriginIsWhereTheSnailIsPlaced) {
+  EnemyArena arena;
+  Entity* placed = arena.Add(MakeSnail(Vec2(0, 0)), Vec2(-400, 250));  // as a level places it
+  EXPECT_EQ(Logic(placed).mHome, Vec2(-400, 250));
+  arena.Frames(200);  // it wanders around there, not around the world's origin
+  EXPECT_LE(DistanceSqTo(PositionOf(placed), Vec2(-400, 250)), 120.0f * 120.0f);
 }

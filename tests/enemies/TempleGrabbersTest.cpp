@@ -89,6 +89,7 @@ TEST(TempleGrabbers, TheJockeyRidesAHeroAndIsHurtOnlyWhileRiding) {
   world.WaitForRelease();
   Entity* jockey = SpawnAt("Jockey", world.Position(2) + Vec2(200, 40));
   HealthLogic* health = jockey->Get<HealthLogic>();
+  const int jockeyId = jockey->mId;
   world.Frame();
   StrikeAt(world.Hero(2), At(jockey));
   world.Frames(2);
@@ -107,5 +108,41 @@ TEST(TempleGrabbers, TheJockeyRidesAHeroAndIsHurtOnlyWhileRiding) {
   world.Frame();
   EXPECT_FALSE(Player2Grabbed);
   world.Frames(10);
-  EXPECT_TRUE(GetSpace("game")->mEntities.FindAllByName("Jockey").Empty());
+  EXPECT_EQ(FindEntityById("game", jockeyId), nullptr);
+}
+
+TEST(TempleGrabbers, AJockeyInTheCrystalHallAndASmokerInTheSanctumWakeWhenTheHeroesComeNear) {
+  GameWorld world("temple_1", 100);
+  world.WaitForRelease();
+  Entity* smoker = FindEntity("Smoker", "game");
+  Entity* jockey = FindEntity("Jockey", "game");
+  ASSERT_NE(smoker, nullptr);
+  ASSERT_NE(jockey, nullptr);
+  EXPECT_LT(At(smoker).y, -1060.0f) << "in the sanctum";
+  EXPECT_LT(At(jockey).y, -250.0f) << "beyond the entry hall";
+  EXPECT_GT(At(jockey).y, -1060.0f) << "in the crystal hall";
+  world.Frames(5);
+  EXPECT_EQ(jockey->Get<JockeyLogic>()->mState, JockeyLogic::Wandering) << "the heroes start out of its reach";
+  EXPECT_EQ(smoker->Get<SmokerLogic>()->mState, SmokerLogic::Searching);
+  // Both heroes come up into the crystal hall, toward its switch.
+  auto place = [&](Vec2 hero1, Vec2 hero2) {
+    for (int player = 1; player <= 2; ++player) {
+      Transform* hero = world.Hero(player)->Get<Transform>();
+      hero->mPosition = player == 1 ? hero1 : hero2;
+      hero->mDirty = true;
+    }
+  };
+  place(Vec2(120, -600), Vec2(180, -560));
+  for (int i = 0; i < 30 && jockey->Get<JockeyLogic>()->mState != JockeyLogic::Riding; ++i) world.Frame();
+  EXPECT_EQ(jockey->Get<JockeyLogic>()->mState, JockeyLogic::Riding);
+  world.Frames(3);
+  SaveScreenshot(world.Picture(), "temple_crystal_hall.png");
+  // On in the sanctum the smoker takes the first hero it sees.
+  MarkForDestroy("game", jockey);
+  place(Vec2(-100, -1160), Vec2(-20, -1120));
+  for (int i = 0; i < 10 && smoker->Get<SmokerLogic>()->mState != SmokerLogic::Attacking; ++i) world.Frame();
+  EXPECT_EQ(smoker->Get<SmokerLogic>()->mState, SmokerLogic::Attacking);
+  for (int i = 0; i < 40 && !smoker->Get<SmokerLogic>()->mHoldingPose; ++i) world.Frame();
+  EXPECT_TRUE(Player1Frozen || Player2Frozen);
+  SaveScreenshot(world.Picture(), "temple_sanctum.png");
 }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/Assets.h"
 #include "engine/Entity.h"
@@ -229,4 +230,87 @@ TEST(PostProcessing, AGlowingSpriteShinesBeyondItsEdgesAndAPlainOneDoesNot) {
       EXPECT_TRUE(PixelNear(RenderHarness::AtWorld(*target, Vec2(0, 0)), 255, 255, 255));
     }
   }
+}
+
+namespace {
+std::vector<unsigned char> ReadWholeTarget(const Framebuffer& target) {
+  const int w = static_cast<int>(target.mWidth), h = static_cast<int>(target.mHeight);
+  std::vector<unsigned char> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4u);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, target.mFramebuffer);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  return pixels;
+}
+
+// The blur as the one full-screen program draws it, step by step, each target cleared and
+// blended over as a plain draw would be.
+void BlurWithTheFullProgram(int rounds, Framebuffer& source, Framebuffer& destination) {
+  const unsigned int program = GetShader("textureToScreen");
+  glBindVertexArray(ScreenQuadArray);
+  ResetScreenShaderFlags();
+  auto step = [&](Framebuffer& into, const Framebuffer& from, int blurType) {
+    SetUniformInt("textureToScreen", "BlurType", blurType);
+    BindAndClearTarget(into);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, from.mColorTexture);
+    glUseProgram(program);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+  };
+  step(BlurTargetA, source, 0);
+  for (int round = 0; round < rounds; ++round) {
+    step(BlurTargetB, BlurTargetA, 1);
+    step(BlurTargetA, BlurTargetB, 2);
+  }
+  step(destination, BlurTargetA, 0);
+  glBindVertexArray(0);
+}
+}  // namespace
+
+// The blur draws its copies and steps with programs of its own and without clearing or blending
+// the targets it overwrites: the picture must be the one the full program gives, byte for byte.
+TEST(PostProcessing, TheBlurGivesThePictureOfTheFullProgramByteForByte) {
+  RenderHarness render;
+  // Hard edges, soft colours and a glow, in both worlds: every blur step has something to move.
+  render.AddSprite(Vec2(-150, -60), Vec2(120, 90), Color(1, 0.2f, 0.1f, 1), 2);
+  render.AddSprite(Vec2(40, 30), Vec2(200, 40), Color(0.1f, 0.9f, 0.4f, 0.7f), 1);
+  Entity* glow = render.AddSprite(Vec2(200, -120), Vec2(60, 60), Color(0.9f, 0.8f, 1, 1), 1);
+  glow->Get<Sprite>()->mIsGlowing = true;
+  render.Frame();
+  for (int rounds : {0, 1, 5}) {
+    SCOPED_TRACE(rounds);
+    BlurWithTheFullProgram(rounds, CorruptedTarget, GlowBlurredTarget);
+    const std::vector<unsigned char> expected = ReadWholeTarget(GlowBlurredTarget);
+    BlurPass(rounds, CorruptedTarget, GlowBlurredTarget);
+    EXPECT_TRUE(ReadWholeTarget(GlowBlurredTarget) == expected);
+    // In place, as the pause blurs a layer: the PureTarget holds a copy of the corrupted picture.
+    auto copyPicture = [] {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, CorruptedTarget.mFramebuffer);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, PureTarget.mFramebuffer);
+      const GLint w = static_cast<GLint>(PureTarget.mWidth), h = static_cast<GLint>(PureTarget.mHeight);
+      glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    };
+    copyPicture();
+    BlurWithTheFullProgram(rounds, PureTarget, PureTarget);
+    const std::vector<unsigned char> inPlace = ReadWholeTarget(PureTarget);
+    copyPicture();
+    BlurPass(rounds, PureTarget, PureTarget);
+    EXPECT_TRUE(ReadWholeTarget(PureTarget) == inPlace);
+  }
+  // The compose of the scene and the blurred glow, drawn by the full program with its flags.
+  BlurPass(kBlurRounds, CorruptedTarget, GlowBlurredTarget);
+  ComposePass(PureTarget);
+  const std::vector<unsigned char> composed = ReadWholeTarget(PureTarget);
+  BindAndClearTarget(PureTarget);
+  glBindFramebuffer(GL_FRAMEBUFFER, PureTarget.mFramebuffer);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, GlowBlurredTarget.mColorTexture);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, SceneTarget.mColorTexture);
+  glUseProgram(GetShader("textureToScreen"));  // its flags as the compose left them
+  glBindVertexArray(ScreenQuadArray);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+  glBindVertexArray(0);
+  EXPECT_TRUE(ReadWholeTarget(PureTarget) == composed);
 }

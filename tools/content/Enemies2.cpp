@@ -177,7 +177,7 @@ void MakeSnail() {
   logic->mMaxForce = 0.0f;
   logic->mMaxRotation = 120.0f;
   logic->mChaseSpeed = 120.0f;
-  logic->mHome = Vec2(0, 0);  // set where each snail is placed
+  logic->mHome = Vec2(0, 0);  // (0, 0): its home is where the level places it
   logic->mWanderRadius = 120.0f;
   logic->mPullRadius = 260.0f;
   logic->mWanderTimerMax = 2.5f;
@@ -195,7 +195,7 @@ void MakeSnail() {
 }
 
 void MakeFireTrail() {
-  // Burns 2 s, then shrinks by 7 % a frame: harmless at a third of its size, gone soon after.
+  // Burns 2 s, then shrinks by 15 % a frame: harmless at a third of its size, gone soon after.
   Entity* trail = NewArchetype("FireTrail");
   AddTransform(trail, Vec2(70, 70));
   Sprite* flames = AddAnimatedSprite(trail, "FireTrail", 0.0f);
@@ -205,7 +205,7 @@ void MakeFireTrail() {
   AddEnemyRecords(trail, {0, 0.0f, 3, 0.0f}, false);
   FireTrail* fire = trail->AddComponent<FireTrail>();
   fire->mMaxLifeTime = 2.0f;
-  fire->mScaleFactor = 0.93f;
+  fire->mScaleFactor = 0.85f;
   fire->mDmg = 3;
   SaveArchetype(trail);
 }
@@ -222,7 +222,7 @@ void MakeFireGolem() {
   logic->mMaxSpeed = 50.0f;
   logic->mMaxForce = 0.0f;
   logic->mChaseSpeed = 0.0f;
-  logic->mHome = Vec2(0, 0);  // set where each golem is placed
+  logic->mHome = Vec2(0, 0);  // (0, 0): its home is where the level places it
   logic->mWanderRadius = 140.0f;
   logic->mPullRadius = 330.0f;
   logic->mWanderTimerMax = 3.0f;
@@ -252,14 +252,8 @@ void PlaceTempleGrabbers(LevelBuilder& level, Vec2 smoker, Vec2 jockey) {
   level.Place("game", "Jockey", jockey);
 }
 
-void PlaceSnail(LevelBuilder& level, Vec2 at) {
-  Entity* snail = level.Place("game", "Snail", at);
-  snail->Get<SnailEnemyLogic>()->mHome = at;
-}
+void PlaceSnail(LevelBuilder& level, Vec2 at) { level.Place("game", "Snail", at); }
 
-void PlaceFireGolem(LevelBuilder& level, Vec2 at) {
-  Entity* golem = level.Place("game", "FireGolem", at);
-  golem->Get<FireGolemLogic>()->mHome = at;
-}
+void PlaceFireGolem(LevelBuilder& level, Vec2 at) { level.Place("game", "FireGolem", at); }
 
 }  // namespace content

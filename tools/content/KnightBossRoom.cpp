@@ -53,6 +53,7 @@ CONTENT_LEVELS(KnightBossRoom) {
   level.Place("game", "Knight2", Vec2(2400, 452));
   for (Vec2 spot : {Vec2(2050, 1150), Vec2(1250, 1150), Vec2(1660, 640), Vec2(2250, 760), Vec2(1060, 760)})
     level.Place("game", "TeleportSpot", spot);
+  level.Place("game", "Cutscene_2", Vec2(-400, -400));
   level.Place("ui", "BossHealthContainer", Vec2(400, 34));
   level.Place("ui", "KingHealth", Vec2(400, 26));
   level.Place("ui", "KnightHealth", Vec2(400, 42));

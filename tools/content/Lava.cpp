@@ -3,6 +3,7 @@
 // left and leave through the exit on the right.
 #include "tools/content/CommonSet.h"
 #include "tools/content/Content.h"
+#include "tools/content/Enemies2.h"
 #include "tools/content/Rooms.h"
 #include "tools/content/TileFloors.h"
 
@@ -37,5 +38,9 @@ CONTENT_LEVELS(Lava) {
               {'.', {"LavaFloorCorrupted", "LavaFloorPure"}}});
   WallRoom(level, Vec2(0, 0), columns, rows);
   level.Place("game", "Cutscene_3", Vec2(2160, 600));  // the way on, into the boss's arena
+  // The hall's foes, all well beyond reach of the heroes' way in: snails along the fissures, golems
+  // on the open floor between them.
+  for (Vec2 at : {Vec2(820, 300), Vec2(1350, 960), Vec2(1780, 420)}) PlaceSnail(level, at);
+  for (Vec2 at : {Vec2(1150, 620), Vec2(1900, 860)}) PlaceFireGolem(level, at);
   level.Save();
 }

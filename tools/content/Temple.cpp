@@ -8,6 +8,7 @@
 #include "render/Sprite.h"
 #include "tools/content/CommonSet.h"
 #include "tools/content/Content.h"
+#include "tools/content/Enemies2.h"
 
 using namespace content;
 
@@ -86,5 +87,8 @@ CONTENT_LEVELS(Temple) {
   level.Place("game", "TemplePillar", Vec2(230, -1500));
   level.Place("game", "Crystal", Vec2(-260, -1220));
   level.Place("game", "Exit_KnightBossRoom", Vec2(0, -1560));
+  // The guards beyond the entry hall: a jockey lurking in the crystal hall by its switch, a smoker
+  // in the sanctum chaining whoever walks in toward the exit.
+  PlaceTempleGrabbers(level, Vec2(-220, -1360), Vec2(250, -780));
   level.Save();
 }

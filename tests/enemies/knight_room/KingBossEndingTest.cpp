@@ -13,8 +13,10 @@
 #include "engine/EventBus.h"
 #include "engine/Space.h"
 #include "engine/Transform.h"
+#include "engine/audio/SoundRegistry.h"
 #include "game/behaviours/Convulse.h"
 #include "game/behaviours/Oscillate.h"
+#include "game/flow/Cutscene.h"
 #include "game/flow/GameLogic.h"
 #include "game/heroes/PlayerLogic.h"
 #include "render/Camera.h"
@@ -62,6 +64,24 @@ KingBossEnding* AddEnding(EnemyArena& arena, float fallSpeed) {
 }
 
 Vec2 CrystalAt(const KingBossEnding* ending) { return PositionOf(ending->Crystal()); }
+
+// Runs the ending from the king's fall to the burst: the landing, then hero 1's touch.
+void RunToTheBurst(EnemyArena& arena, KingBossEnding* ending) {
+  KingDefeatedFlag = true;
+  for (int frame = 0; frame < 100 && (ending->mStarting || ending->mFalling); ++frame) arena.Frame();
+  ASSERT_FALSE(ending->mFalling);
+  arena.PlaceHero(1, CrystalAt(ending));
+  arena.Frame();
+  arena.PlaceHero(1, Vec2(1200, 1313));
+  for (int frame = 0; frame < 40 && !ending->mShattered; ++frame) arena.Frame();
+  ASSERT_TRUE(ending->mShattered);
+}
+
+int CountIn(const char* space, const char* name) {
+  int count = 0;
+  for (Entity* entity : GetSpace(space)->mEntities) count += entity->mName == name ? 1 : 0;
+  return count;
+}
 }  // namespace
 
 TEST(KingBossEnding, BeforeTheKingFallsNothingHappensAndEveryLevelStartsWithTheFlagClear) {
@@ -160,4 +180,32 @@ TEST(KingBossEnding, ATouchAfterTheLandingMakesItRiseAndBurstIntoNinetyShardsOnc
   EXPECT_EQ(CountInGame("Shard"), 90) << "still the one burst";
   EXPECT_NEAR(game->Get<GameLogic>()->mPureStrength, 3.0f - 8 * 0.05f, 1e-4f) << "eight frames of flight";
   KingDefeatedFlag = false;
+}
+
+TEST(KingBossEnding, AfterTheShardFlightCutsceneTwoIsStartedOnceIntoTheLavaFields) {
+  DataTree tree;
+  SaveEndingArchetypes();
+  SaveTestArchetype(NewEntityWithTransform("Fade", Vec2(800, 500)));
+  EnemyArena arena;
+  Entity* trigger = NewEntityWithTransform("Cutscene_2", Vec2(10, 10));
+  Cutscene* cutscene = trigger->AddComponent<Cutscene>();
+  cutscene->mMaxFadeTime = 100.0f;  // the fade to black outlasts the test
+  cutscene->mLevelChangeName = "";
+  arena.Add(trigger, Vec2(-400, -400));
+  KingBossEnding* ending = AddEnding(arena, 400.0f);
+  RunToTheBurst(arena, ending);
+  ChainSoundMuted = false;
+  // The pause (0.25 s, four frames) and the flight (0.5 s, eight): the cutscene is still idle.
+  arena.Frames(12);
+  EXPECT_TRUE(cutscene->IsIdle());
+  arena.Frame();
+  EXPECT_TRUE(cutscene->mFadingIn);
+  EXPECT_TRUE(cutscene->mNarrationStarted);
+  EXPECT_EQ(cutscene->mLevelChangeName, "lava_1_fixed");
+  EXPECT_TRUE(ChainSoundMuted);
+  arena.Frames(20);
+  EXPECT_EQ(CountIn("ui", "Fade"), 1) << "one fade picture: the cutscene is started once";
+  EXPECT_TRUE(ending->mCutsceneStarted);
+  KingDefeatedFlag = false;
+  ChainSoundMuted = false;
 }

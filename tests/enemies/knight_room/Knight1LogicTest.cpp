@@ -156,3 +156,15 @@ TEST(Knight1Logic, AKnightWithoutItsKingStandsDefeatedWithoutHandingOver) {
   EXPECT_TRUE(logic->mAwake);
   EXPECT_EQ(logic->mState, Knight1State::Idle);
 }
+
+TEST(Knight1Logic, ADashWithoutAHeroToAimAtStaysWhereTheKnightStands) {
+  EnemyArena arena;
+  KnightRoom room = HeldRoom(arena);
+  arena.RemoveHero(1);
+  arena.RemoveHero(2);
+  room.Sword().SetState(Knight1State::Dash);
+  for (int frame = 0; frame < 60 && room.Sword().mState == Knight1State::Dash; ++frame) arena.Frame();
+  EXPECT_EQ(room.Sword().mState, Knight1State::Idle);
+  EXPECT_EQ(PositionOf(room.knight1), Vec2(1200, 560));
+  EXPECT_EQ(CountInGame("Knight1DashAttack"), 0);
+}

@@ -188,3 +188,16 @@ TEST(FallingHammerLogic, AHammerThatFallsPastItsShadowInOneFrameLandsOnIt) {
   arena.Frames(3);
   EXPECT_EQ(PositionOf(hammer), Vec2(0, 0)) << "it stays where it landed";
 }
+
+TEST(Knight2Logic, ATossThatStartsAsTheIdleLoopWrapsStillThrowsItsHammer) {
+  DataTree tree;
+  SaveHammerArchetypes();
+  EnemyArena arena;
+  KnightRoom room = HeldRoom(arena);
+  room.Hammer().SetState(Knight2State::Idle);
+  room.Hammer().mIdleTimer = 0.25f;  // spent on the fourth frame, the one on which the idle loop wraps
+  ScriptRand({1});                   // odd: the toss
+  for (int frame = 0; frame < 60 && !room.Hammer().mHammerThrown; ++frame) arena.Frame();
+  EXPECT_TRUE(room.Hammer().mHammerThrown);
+  EXPECT_EQ(CountInGame("Knight2HammerTossAttack"), 1);
+}

@@ -1,7 +1,9 @@
-// The knight boss room as the heroes play it, from the committed level and archetypes: the spawner
-// touched, the intro march, each knight woken, seen attacking and struck down in the middle of its
-// attack, the king struck during its walk, and the ending's crystal coming down, touched and
-// bursting. The pictures of both knights' attacks and of the burst are left in the build folder.
+// The knight boss room as the heroes play it, from the committed level and archetypes, in three
+// runs that open alike (the spawner touched, the intro march), each short enough for a loaded
+// machine: the sword knight woken, seen attacking and struck down mid-attack; the hammer knight the
+// same, then the king on its walk back; and the king caught on its first walk, after which the
+// ending's crystal comes down, is touched and bursts, and the cutscene takes the heroes into the lava
+// fields. The pictures of both knights' attacks and of the burst are left in the build folder.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +16,8 @@
 #include "engine/Entity.h"
 #include "engine/Space.h"
 #include "engine/Transform.h"
+#include "engine/Level.h"
+#include "game/flow/Cutscene.h"
 #include "game/flow/GameLogic.h"
 #include "game/heroes/HealthLogic.h"
 #include "game/heroes/PlayerLogic.h"
@@ -55,7 +59,7 @@ bool RunUntil(GameWorld& world, int limit, Done done, uint32_t frameMs = 100) {
   }
   return false;
 }
-constexpr uint32_t kWaitMs = 250;
+constexpr uint32_t kWaitMs = 350;
 
 // The knight's colours read as armour against the hall's floor: dark, and somewhere in its middle
 // there is no floor blue showing.
@@ -63,39 +67,55 @@ void ExpectDarkFigure(const GameWorld& world, const Screenshot& shot, const Enti
   const Pixel body = world.AtWorld(shot, BoxCentre(knight));
   EXPECT_LT(body.r + body.g + body.b, 420) << body;
 }
-}  // namespace
+// The room's cast once the intro is over.
+struct Cast {
+  Entity* king = nullptr;
+  Entity* knight1 = nullptr;
+  Entity* knight2 = nullptr;
+  KingLogic* royal = nullptr;
+};
 
-TEST(KnightBossRoom, TheHeroesWakeBothKnightsStrikeThemAndTheKingDownAndTheCrystalBursts) {
-  GameWorld world("KnightBossRoom", 100);
+// God mode on (the heroes cannot fall, and a strike costs ten points), hero 1 walks up onto the
+// spawner: the king comes out, the heroes are held while the knights march, then they are let go.
+void OpenTheFight(GameWorld& world, Cast& cast) {
   world.WaitForRelease();
-  world.HoldKey('c', 1);  // the debug god mode: the heroes cannot fall, and a strike costs ten points
+  world.HoldKey('c', 1);
   ASSERT_TRUE(GodModeFlag);
-
-  // Hero 1 walks up onto the spawner: the king comes out and the intro begins.
   world.Press('w');
-  ASSERT_TRUE(RunUntil(world, 30, [] { return FindEntity("King", "game") != nullptr; }));
+  ASSERT_TRUE(RunUntil(world, 15, [] { return FindEntity("King", "game") != nullptr; }, kWaitMs));
   world.Release('w');
-  Entity* king = FindEntity("King", "game");
-  Entity* knight1 = FindEntity("Knight1", "game");
-  Entity* knight2 = FindEntity("Knight2", "game");
-  ASSERT_TRUE(king && knight1 && knight2);
-  KingLogic* royal = king->Get<KingLogic>();
+  cast.king = FindEntity("King", "game");
+  cast.knight1 = FindEntity("Knight1", "game");
+  cast.knight2 = FindEntity("Knight2", "game");
+  ASSERT_TRUE(cast.king && cast.knight1 && cast.knight2);
+  cast.royal = cast.king->Get<KingLogic>();
   world.Frame();
   EXPECT_EQ(FindEntity("KingSpawner", "game"), nullptr);
   EXPECT_TRUE(Player1Frozen && Player2Frozen);
-  ASSERT_TRUE(RunUntil(world, 50, [&] { return royal->mState != KingState::Intro; }, kWaitMs));
+  KingLogic* royal = cast.royal;
+  ASSERT_TRUE(RunUntil(world, 40, [&] { return royal->mState != KingState::Intro; }, kWaitMs));
   EXPECT_EQ(royal->mState, KingState::Exposed);
-  EXPECT_EQ(At(knight1), Vec2(1385, 1030));
-  EXPECT_EQ(At(knight2), Vec2(1800, 925));
+  EXPECT_EQ(At(cast.knight1), Vec2(1385, 1030));
+  EXPECT_EQ(At(cast.knight2), Vec2(1800, 925));
   EXPECT_FALSE(Player1Frozen || Player2Frozen);
+}
+}  // namespace
+
+TEST(KnightBossRoom, TheKingWakesTheSwordKnightWhichAttacksIsStruckDownAndHandsTheFightBack) {
+  GameWorld world("KnightBossRoom", 100);
+  Cast cast;
+  OpenTheFight(world, cast);
+  if (HasFatalFailure()) return;
+  Entity* knight1 = cast.knight1;
+  KingLogic* royal = cast.royal;
 
   // The king walks to the sword knight and wakes it; the knight attacks before it is struck down.
   ASSERT_TRUE(RunUntil(world, 40, [&] { return royal->mState == KingState::Knight1; }, kWaitMs));
   world.NewlySpawned("Knight1SwingAttack");
   world.NewlySpawned("Knight1DashAttack");
-  ASSERT_TRUE(RunUntil(world, 150, [&] {
+  ASSERT_TRUE(RunUntil(world, 100, [&] {
     return !world.NewlySpawned("Knight1SwingAttack").empty() || !world.NewlySpawned("Knight1DashAttack").empty();
-  }));
+  }, kWaitMs));
   const Screenshot swordAttack = world.Picture();
   ASSERT_FALSE(SaveScreenshot(swordAttack, "knight_room_sword_knight.png").empty());
   ExpectDarkFigure(world, swordAttack, knight1);
@@ -105,14 +125,33 @@ TEST(KnightBossRoom, TheHeroesWakeBothKnightsStrikeThemAndTheKingDownAndTheCryst
   }));
   EXPECT_FALSE(knight1->Get<Knight1Logic>()->mAwake);
 
+  EXPECT_EQ(royal->CurrentKnight(), cast.knight2) << "the king heads for the hammer knight";
+}
+
+TEST(KnightBossRoom, TheHammerKnightAttacksIsStruckDownAndTheKingFallsOnItsWalkBack) {
+  GameWorld world("KnightBossRoom", 100);
+  Cast cast;
+  OpenTheFight(world, cast);
+  if (HasFatalFailure()) return;
+  Entity* king = cast.king;
+  Entity* knight1 = cast.knight1;
+  Entity* knight2 = cast.knight2;
+  KingLogic* royal = cast.royal;
+  // The sword knight is struck down as soon as it wakes.
+  ASSERT_TRUE(RunUntil(world, 40, [&] { return royal->mState == KingState::Knight1; }, kWaitMs));
+  ASSERT_TRUE(RunUntil(world, 20, [&] {
+    StrikeFromTheLeft(world, knight1);
+    return royal->mState == KingState::Exposed;
+  }));
+
   // On to the hammer knight, which smashes or throws before it falls.
   ASSERT_TRUE(RunUntil(world, 40, [&] { return royal->mState == KingState::Knight2; }, kWaitMs));
   world.NewlySpawned("Knight2ConeParticle");
   world.NewlySpawned("Knight2HammerTossAttack");
-  ASSERT_TRUE(RunUntil(world, 150, [&] {
+  ASSERT_TRUE(RunUntil(world, 100, [&] {
     return !world.NewlySpawned("Knight2ConeParticle").empty() ||
            !world.NewlySpawned("Knight2HammerTossAttack").empty();
-  }));
+  }, kWaitMs));
   world.Frames(2);
   const Screenshot hammerAttack = world.Picture();
   ASSERT_FALSE(SaveScreenshot(hammerAttack, "knight_room_hammer_knight.png").empty());
@@ -129,6 +168,24 @@ TEST(KnightBossRoom, TheHeroesWakeBothKnightsStrikeThemAndTheKingDownAndTheCryst
   }));
   for (Entity* knight : {knight1, knight2}) EXPECT_FLOAT_EQ(knight->Get<Sprite>()->mColor.r, 115.0f / 255.0f);
 
+  KingDefeatedFlag = false;
+}
+
+TEST(KnightBossRoom, TheKingStruckOnItsFirstWalkLeavesTheCrystalWhoseBurstLeadsIntoTheLavaFields) {
+  GameWorld world("KnightBossRoom", 100);
+  Cast cast;
+  OpenTheFight(world, cast);
+  if (HasFatalFailure()) return;
+  Entity* king = cast.king;
+  KingLogic* royal = cast.royal;
+  // The heroes catch the king on its way to the sword knight.
+  ASSERT_TRUE(RunUntil(world, 20, [&] {
+    StrikeFromTheLeft(world, king);
+    return KingDefeatedFlag;
+  }));
+  EXPECT_EQ(royal->mState, KingState::Exposed);
+  EXPECT_FALSE(cast.knight1->Get<Knight1Logic>()->mAwake);
+
   // The ending: the bars go, the crystal comes down between the heroes, who then walk to it.
   KingBossEnding* ending = king->Get<KingBossEnding>();
   world.Frames(2);
@@ -144,14 +201,24 @@ TEST(KnightBossRoom, TheHeroesWakeBothKnightsStrikeThemAndTheKingDownAndTheCryst
   ASSERT_TRUE(RunUntil(world, 30, [&] { return ending->mTouched || ending->mShattered; }));
   world.Release('d');
   world.Release('w');
-  ASSERT_TRUE(RunUntil(world, 40, [&] { return ending->mShattered; }));
+  ASSERT_TRUE(RunUntil(world, 30, [&] { return ending->mShattered; }, kWaitMs));
   EXPECT_EQ(ending->mShards.size(), 90u);
-  world.Frames(15);  // the pause, then the shards fly
+  RunUntil(world, 6, [] { return false; }, kWaitMs);  // the pause, then the shards fly
   const Screenshot burst = world.Picture();
   ASSERT_FALSE(SaveScreenshot(burst, "knight_room_crystal_burst.png").empty());
   const Entity* shard = FindEntityById("game", ending->mShards[0]);
   ASSERT_NE(shard, nullptr);
   const Vec2 flown = At(shard) - At(crystal);
   EXPECT_GT(std::sqrt(flown.x * flown.x + flown.y * flown.y), 100.0f);
+
+  // Then "Cutscene_2" fades to black, plays and takes the heroes on to the lava fields.
+  Entity* cutsceneEntity = FindEntity("Cutscene_2", "game");
+  ASSERT_NE(cutsceneEntity, nullptr);
+  const Cutscene* cutscene = cutsceneEntity->Get<Cutscene>();
+  ASSERT_NE(cutscene, nullptr);
+  ASSERT_TRUE(RunUntil(world, 20, [&] { return cutscene->mFadingIn; }, kWaitMs));
+  EXPECT_EQ(GetSpace("ui")->mEntities.FindAllByName("Fade").Size(), 2u) << "the level's own and the cutscene's";
+  ASSERT_TRUE(RunUntil(world, 120, [] { return CurrentLevel != nullptr && CurrentLevel->mName == "lava_1_fixed"; },
+                       kWaitMs));
   KingDefeatedFlag = false;
 }

@@ -161,8 +161,11 @@ TEST(LavaBossPhases, TheAttackTimerStartsASmashThenASpikeAttackEachWithItsAnimat
   fight.Logic().mAttackTime = 0.5f;
   fight.Logic().mAttackTimer = 0.5f;
   fight.SkipToFight();
-  fight.Arena().PlaceHero(1, Vec2(-300, 0));
-  fight.Arena().PlaceHero(2, Vec2(-320, 40));
+  // Hero 1 stands level with the smash point (-100, 60), in the middle fan's way; hero 2 in none.
+  fight.Arena().PlaceHero(1, Vec2(-300, 60));
+  fight.Arena().PlaceHero(2, Vec2(-320, -200));
+  const int before1 = HeroHealth(fight.Arena(), 1);
+  const int before2 = HeroHealth(fight.Arena(), 2);
   fight.FramesUntil([&] { return fight.Logic().mAction == kBossSmashAttack; });
   EXPECT_TRUE(Playing(fight, fight.mSmash));
   fight.FramesUntil([&] { return fight.Count("bossSmashParticles") > 0; }, 10);
@@ -172,6 +175,8 @@ TEST(LavaBossPhases, TheAttackTimerStartsASmashThenASpikeAttackEachWithItsAnimat
   EXPECT_FALSE(fan->Get<TimedDeath>()->mPaused);
   EXPECT_FLOAT_EQ(fan->Get<ParticleSystem>()->mMinAngle, 140.0f);
   EXPECT_FLOAT_EQ(fan->Get<ParticleSystem>()->mMaxAngle, 160.0f);
+  EXPECT_EQ(HeroHealth(fight.Arena(), 1), before1 - 7) << "through the boss's own body and shield";
+  EXPECT_EQ(HeroHealth(fight.Arena(), 2), before2);
 
   fight.FramesUntil([&] { return fight.Logic().mAction == kBossIdle; }, 20);
   fight.FramesUntil([&] { return fight.Logic().mAction == kBossSpikeAttack; });
