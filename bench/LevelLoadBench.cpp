@@ -12,12 +12,15 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/Archetype.h"
+#include "engine/Entity.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameState.h"
 #include "engine/Level.h"
@@ -25,7 +28,7 @@
 #include "engine/Window.h"
 
 namespace {
-constexpr int kRuns = 5;  // the fastest of these counts
+constexpr int kRuns = 15;  // the fastest of these counts; a change and a parse take turns
 
 using Clock = std::chrono::steady_clock;
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -57,18 +60,46 @@ std::vector<std::string> FilesRead(const std::string& level) {
 }
 
 double BareParse(const std::vector<std::string>& files) {
-  double best = 1e30;
-  for (int run = 0; run < kRuns; ++run) {
-    const Clock::time_point start = Clock::now();
-    size_t members = 0;
-    for (const std::string& file : files) {
-      Json::Value root;
-      if (Parse(ReadFile(file), root)) members += root.size();
-    }
-    best = std::min(best, Milliseconds(Clock::now() - start));
-    if (members == 0) std::printf("  (nothing parsed)\n");
+  const Clock::time_point start = Clock::now();
+  size_t members = 0;
+  for (const std::string& file : files) {
+    Json::Value root;
+    if (Parse(ReadFile(file), root)) members += root.size();
   }
-  return best;
+  if (members == 0) std::printf("  (nothing parsed)\n");
+  return Milliseconds(Clock::now() - start);
+}
+
+// Where the time of a level over the goal goes: its entities built again one by one as the level
+// loader builds them (archetype read and built, then initialised), summed by archetype, the
+// five costliest printed. The entities are deleted again without joining a space.
+void PrintCostliest(const std::string& level) {
+  Json::Value root;
+  if (!Parse(ReadFile("../levels/" + level + ".lvl"), root)) return;
+  std::map<std::string, std::pair<double, int>> byArchetype;
+  const Json::Value& spaces = root["Spaces"];
+  for (const std::string& space : spaces.getMemberNames())
+    for (const Json::Value& element : spaces[space]) {
+      if (!element.isObject() || element.empty()) continue;
+      const std::string name = element.getMemberNames()[0];
+      const Clock::time_point start = Clock::now();
+      Entity* entity = CreateFromArchetype(name);
+      const Clock::time_point built = Clock::now();
+      entity->InitializeComponents();
+      const Clock::time_point initialised = Clock::now();
+      auto& build = byArchetype[name + " (build)"];
+      build.first += Milliseconds(built - start);
+      ++build.second;
+      auto& init = byArchetype[name + " (initialise)"];
+      init.first += Milliseconds(initialised - built);
+      ++init.second;
+      delete entity;
+    }
+  std::vector<std::pair<double, std::string>> costs;
+  for (const auto& [name, cost] : byArchetype)
+    costs.push_back({cost.first, name + " x" + std::to_string(cost.second)});
+  std::sort(costs.rbegin(), costs.rend());
+  for (size_t i = 0; i < costs.size() && i < 5; ++i) std::printf("    %8.2f ms  %s\n", costs[i].first, costs[i].second.c_str());
 }
 
 // One level change as the game makes it at the end of a frame.
@@ -97,19 +128,20 @@ int main() {
   std::printf("%-16s %9s %9s %12s %11s %7s\n", "level", "entities", "files", "change ms", "parse ms", "ratio");
   bool met = true;
   for (const std::string& level : levels) {
-    double best = 1e30;
+    const std::vector<std::string> files = FilesRead(level);
+    double best = 1e30, parse = 1e30;
     size_t entities = 0;
     for (int run = 0; run < kRuns; ++run) {
       Change("BootLevel" == level ? "MainMenu" : "BootLevel");  // from another level, as in play
       best = std::min(best, Change(level));
       entities = 0;
       for (const Space* space : GetSpaceRegistry().Spaces()) entities += space->mEntities.Size();
+      parse = std::min(parse, BareParse(files));
     }
-    const std::vector<std::string> files = FilesRead(level);
-    const double parse = BareParse(files);
     const double ratio = best / parse;
     met = met && ratio <= 3.0;
     std::printf("%-16s %9zu %9zu %12.2f %11.2f %7.2f\n", level.c_str(), entities, files.size(), best, parse, ratio);
+    if (ratio > 3.0) PrintCostliest(level);
   }
   std::printf("goal (every level within 3 times its bare parse): %s\n", met ? "met" : "not met");
   ShutdownEngine();

@@ -17,6 +17,7 @@
 #include "engine/Transform.h"
 #include "game/heroes/HealthLogic.h"
 #include "game/heroes/PlayerLogic.h"
+#include "render/Sprite.h"
 #include "render/Renderer.h"
 #include "tests/support/GameWorld.h"
 
@@ -62,7 +63,7 @@ bool ToFloat(const std::string& text, float& value) {
 const std::map<std::string, std::pair<size_t, size_t>>& Verbs() {
   static const std::map<std::string, std::pair<size_t, size_t>> verbs = {
       {"wait", {1, 1}},  {"tap", {1, 1}},   {"hold", {2, 2}},  {"walk", {3, 4}}, {"trigger", {3, 4}},
-      {"strike", {2, 2}}, {"fight", {1, 2}}, {"level", {1, 2}}, {"shot", {1, 1}}};
+      {"strike", {2, 2}}, {"fight", {1, 8}}, {"level", {1, 2}}, {"goto", {2, 3}}, {"shot", {1, 1}}};
   return verbs;
 }
 
@@ -191,8 +192,17 @@ bool PlayScriptRunner::Run(const std::vector<PlayCommand>& script, const std::st
       if (ok && !Strike(who, n)) return false;
     } else if (c.verb == "fight") {
       max = 1200;
-      ok = a.size() < 2 || ToInt(a[1], max);
-      if (ok && !Fight(a[0], max)) return false;
+      std::vector<std::string> foes = a;
+      if (foes.size() > 1 && ToInt(foes.back(), n)) {
+        max = n;
+        foes.pop_back();
+      }
+      if (!Fight(foes, max)) return false;
+    } else if (c.verb == "goto") {
+      who = a[0] == "both" ? 3 : a[0] == "1" ? 1 : a[0] == "2" ? 2 : 0;
+      max = 300;
+      ok = who != 0 && (a.size() < 3 || ToInt(a[2], max));
+      if (ok && !GoTo(who, a[1], max)) return false;
     } else if (c.verb == "level") {
       max = 400;
       ok = a.size() < 2 || ToInt(a[1], max);
@@ -304,31 +314,86 @@ bool PlayScriptRunner::Strike(int who, int count) {
   return true;
 }
 
-bool PlayScriptRunner::Fight(const std::string& name, int maxFrames) {
+namespace {
+// Whether the entity still fights (the boss of a fight is over once it does not): present, not
+// being removed, with health left.
+bool StillFights(const Entity* entity) {
+  if (entity == nullptr || entity->mDestroy) return false;
+  const HealthLogic* health = entity->Get<HealthLogic>();
+  return health == nullptr || health->mCurrentHealth > 0;
+}
+
+// Whether a player would strike at it: it fights, it shows, and blows land on it (a statue, a
+// hidden king or a shielded boss is left alone).
+bool WorthStriking(const Entity* entity) {
+  if (!StillFights(entity)) return false;
+  const HealthLogic* health = entity->Get<HealthLogic>();
+  const Sprite* sprite = entity->Get<Sprite>();
+  return (health == nullptr || !health->mInvincible) && (sprite == nullptr || sprite->mColor.a > 0.0f);
+}
+}  // namespace
+
+bool PlayScriptRunner::Fight(const std::vector<std::string>& foes, int maxFrames) {
   for (int frame = 0; frame < maxFrames; ++frame) {
-    const Entity* foe = FindEntity(name, "game");
-    if (foe == nullptr || foe->mDestroy) {
+    const Entity* boss = FindEntity(foes.front(), "game");
+    if (!StillFights(boss)) {
       StopWalking(1);
       StopWalking(2);
       StrikeStep(3, 1);
       Aim(Vec2());
       return true;
     }
-    const Vec2 at = PositionOf(foe);
+    // The nearest foe worth a blow, of every name given; none: the heroes stand and wait.
+    const Vec2 middle = (mWorld.Position(1) + mWorld.Position(2)) * 0.5f;
+    const Entity* target = nullptr;
+    float nearest = 0.0f;
+    for (const std::string& name : foes)
+      for (const Entity* foe : GetSpace("game")->mEntities.FindAllByName(name)) {
+        if (!WorthStriking(foe)) continue;
+        const Vec2 to = PositionOf(foe) - middle;
+        const float distance = std::hypot(to.x, to.y);
+        if (target == nullptr || distance < nearest) {
+          target = foe;
+          nearest = distance;
+        }
+      }
     for (int who = 1; who <= 2; ++who) {
       const Entity* hero = mWorld.Hero(who);
-      if (hero == nullptr) continue;
+      if (hero == nullptr || target == nullptr) {
+        StopWalking(who);
+        continue;
+      }
+      const Vec2 at = PositionOf(target);
       const Vec2 to = at - PositionOf(hero);
       const float distance = std::hypot(to.x, to.y);
       if (distance > kStrikeReach) Steer(who, at);
       else StopWalking(who);
       if (who == 2 && distance > 0.0f) Aim(to * (1.0f / distance));
     }
-    StrikeStep(3, frame);
+    if (target != nullptr) StrikeStep(3, frame);
+    else StrikeStep(3, 1);
     Step();
   }
-  ADD_FAILURE() << name << " still stands after " << maxFrames << " frames";
+  ADD_FAILURE() << foes.front() << " still stands after " << maxFrames << " frames";
   return false;
+}
+
+bool PlayScriptRunner::GoTo(int who, const std::string& name, int maxFrames) {
+  for (int frame = 0; frame < maxFrames; ++frame) {
+    const Entity* thing = FindEntity(name, "game");
+    if (thing == nullptr || thing->mDestroy || CurrentLevel->mName != mLevel) break;  // touched: it went on
+    const Vec2 at = PositionOf(thing);
+    bool moving = false;
+    for (int hero = 1; hero <= 2; ++hero) {
+      if (!(who & hero) || mWorld.Hero(hero) == nullptr) continue;
+      moving = Steer(hero, at) || moving;  // onto it: a touch is what it waits for
+    }
+    if (!moving) break;
+    Step();
+  }
+  StopWalking(1);
+  StopWalking(2);
+  return true;
 }
 
 bool PlayScriptRunner::WaitForLevel(const std::string& name, int maxFrames) {

@@ -11,8 +11,13 @@
 //   trigger WHO X Y [MAX] WHO walks toward the world point until the game takes both heroes over
 //                        (a scripted sequence freezes them); fails when it never does
 //   strike WHO N         N attacks: hero 1's key f, hero 2's right trigger aimed with the right stick
-//   fight NAME [MAX]     both heroes close in on the entity NAME of space "game" and strike until it
-//                        is gone; fails when it still stands after MAX frames (default 1200)
+//   fight BOSS [FOE...] [MAX]  both heroes close in on the nearest of the entities of space "game"
+//                        so named that shows and can be hurt (not a statue, a hidden or shielded
+//                        one) and strike it, until BOSS is gone or out of health; fails when it
+//                        still stands after MAX frames (default 1200)
+//   goto WHO NAME [MAX]  WHO walks onto the entity NAME of space "game" (following it) until there,
+//                        or it is gone, or the level changes, or MAX frames have passed; the
+//                        command after it says what should have come of the touch
 //   level NAME [MAX]     frames until the game is in level NAME with its fade-in over and its heroes
 //                        released; fails after MAX frames (default 400)
 //   shot FILE            the picture now, written under the build folder
@@ -58,7 +63,8 @@ class PlayScriptRunner {
   // Walks until there, or with `untilFrozen` until both heroes are frozen (and fails when there).
   bool Walk(int who, const Vec2& target, int maxFrames, bool untilFrozen = false);
   bool Strike(int who, int count);
-  bool Fight(const std::string& name, int maxFrames);
+  bool Fight(const std::vector<std::string>& foes, int maxFrames);
+  bool GoTo(int who, const std::string& name, int maxFrames);
   bool WaitForLevel(const std::string& name, int maxFrames);
   bool Settled() const;
   // Sets the inputs that move hero `who` (1 or 2) toward `target` this frame; false when there.
