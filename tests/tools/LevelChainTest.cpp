@@ -98,6 +98,25 @@ TEST(LevelChain, FromTheTutorialEveryExitLeadsToTheNextLevelWithItsCommonSet) {
     }
     EXPECT_FALSE(FadeInActive);
     EXPECT_FALSE(Player1Frozen || Player2Frozen);
+    if (level == "KnightBossRoom") {
+      // The hall has no exit of its own: the ending after the king's fall plays the cutscene into
+      // the lava fields (the fight itself is played by the knight room's tests).
+      EXPECT_TRUE(ExitsOfTheLevel().empty());
+      ASSERT_FALSE(SaveScreenshot(world.Picture(), level + ".png").empty());
+      Entity* gate = FindEntity("Cutscene_2", "game");
+      ASSERT_NE(gate, nullptr);
+      Cutscene* cutscene = gate->Get<Cutscene>();
+      ASSERT_NE(cutscene, nullptr);
+      EXPECT_EQ(cutscene->mLevelChangeName, chain[i + 1]);
+      cutscene->mCutSceneTime = 0.5f;
+      ASSERT_TRUE(cutscene->StartFadeToBlack());
+      for (int frame = 0; frame < 400 && CurrentLevel->mName == level; ++frame) {
+        FinishRunningPreloads();
+        world.FrameOf(250);
+      }
+      ASSERT_NE(CurrentLevel->mName, level) << "the cutscene ended";
+      continue;
+    }
     const std::vector<Entity*> exits = ExitsOfTheLevel();
     ASSERT_EQ(exits.size(), 1u);
     Entity* exit = exits.front();

@@ -57,6 +57,5 @@ CONTENT_LEVELS(KnightBossRoom) {
   level.Place("ui", "BossHealthContainer", Vec2(400, 34));
   level.Place("ui", "KingHealth", Vec2(400, 26));
   level.Place("ui", "KnightHealth", Vec2(400, 42));
-  level.Place("game", "Exit_lava_1_fixed", Vec2(1660, 170));
   level.Save();
 }
