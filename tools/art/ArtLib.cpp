@@ -464,4 +464,36 @@ ArtSubjectRegistration::ArtSubjectRegistration(const char* name, void (*draw)(Ar
   ArtSubjects().push_back({name, draw});
 }
 
+// ---- Shapes in whole pixels of a figure's cell ---------------------------------------------------
+
+namespace cell {
+void Ellipse(Image& image, int cx, int cy, int rx, int ry, Rgba color) {
+  FillEllipse(image, cx * 16 + 8, cy * 16 + 8, rx * 16, ry * 16, color);
+}
+void Dot(Image& image, int cx, int cy, int r16, Rgba color) { FillDisc(image, cx * 16 + 8, cy * 16 + 8, r16, color); }
+void Stroke(Image& image, int x0, int y0, int x1, int y1, int r16, Rgba color) {
+  FillSegment(image, x0 * 16 + 8, y0 * 16 + 8, x1 * 16 + 8, y1 * 16 + 8, r16, color);
+}
+void Shape(Image& image, std::initializer_list<int> xy, Rgba color) {
+  std::vector<int> xs, ys;
+  for (auto it = xy.begin(); it != xy.end(); it += 2) {
+    xs.push_back(*it * 16 + 8);
+    ys.push_back(*(it + 1) * 16 + 8);
+  }
+  FillPolygon(image, xs, ys, color);
+}
+void GlowingEye(Image& image, int cx, int cy, int radius, Rgba color) {
+  Dot(image, cx, cy, radius * 16 + 40, WithAlpha(color, 70));
+  Dot(image, cx, cy, radius * 16, color);
+  Dot(image, cx, cy, radius * 6, Mix(color, {255, 255, 255, 255}, 170));
+}
+Image OnShadow(Image figure, int shadowX, int shadowY, int shadowRx, int shadowRy, Rgba ink) {
+  Outline(figure, ink);
+  Image cell(figure.width, figure.height);
+  Ellipse(cell, shadowX, shadowY, shadowRx, shadowRy, {0, 0, 0, 80});
+  cell.Stamp(figure, 0, 0);
+  return cell;
+}
+}  // namespace cell
+
 }  // namespace art

@@ -6,6 +6,7 @@
 // tools/art/ (heroes, enemies, a level's tiles, menus, ...) that registers itself with ART_SUBJECT
 // and writes its pictures and .anim files through an ArtWriter.
 #pragma once
+#include <initializer_list>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -78,6 +79,24 @@ void FillRoundedRect(Image& image, int x, int y, int width, int height, int radi
 // A dark outline around every opaque pixel (alpha above 127) of the image: sprites read against
 // any floor.
 void Outline(Image& image, Rgba color);
+
+// ---- Shapes in whole pixels of a figure's cell ---------------------------------------------------
+// The figures of the enemies, bosses and the ending are laid out on a grid of whole pixels; these
+// draw at pixel centres with edge coverage in 1/16 pixel. A subject takes them with
+// `using namespace art::cell;`.
+namespace cell {
+void Ellipse(Image& image, int cx, int cy, int rx, int ry, Rgba color);
+// A disc of radius r16 (1/16 pixel) around a pixel centre.
+void Dot(Image& image, int cx, int cy, int r16, Rgba color);
+// A stroke of half-width r16 (1/16 pixel) between two pixel centres.
+void Stroke(Image& image, int x0, int y0, int x1, int y1, int r16, Rgba color);
+// A polygon through pixel centres given as x, y, x, y, ...
+void Shape(Image& image, std::initializer_list<int> xy, Rgba color);
+// A glowing eye: a soft halo, the iris and a white glint.
+void GlowingEye(Image& image, int cx, int cy, int radius, Rgba color);
+// The drawn figure outlined in `ink`, over a soft shadow on the ground.
+Image OnShadow(Image figure, int shadowX, int shadowY, int shadowRx, int shadowRy, Rgba ink);
+}  // namespace cell
 
 // ---- Text --------------------------------------------------------------------------------------
 

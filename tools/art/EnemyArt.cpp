@@ -18,6 +18,7 @@
 #include "tools/art/ArtLib.h"
 
 using namespace art;
+using namespace art::cell;
 
 namespace {
 
@@ -25,39 +26,8 @@ const Rgba kEnemyInk{16, 10, 20, 255};
 
 // ---- Shapes in whole pixels of a cell ----------------------------------------------------------
 
-void Ellipse(Image& image, int cx, int cy, int rx, int ry, Rgba color) {
-  FillEllipse(image, cx * 16 + 8, cy * 16 + 8, rx * 16, ry * 16, color);
-}
-// A disc of radius r16 (1/16 pixel) around a pixel centre.
-void Dot(Image& image, int cx, int cy, int r16, Rgba color) { FillDisc(image, cx * 16 + 8, cy * 16 + 8, r16, color); }
-// A stroke of half-width r16 (1/16 pixel) between two pixel centres.
-void Stroke(Image& image, int x0, int y0, int x1, int y1, int r16, Rgba color) {
-  FillSegment(image, x0 * 16 + 8, y0 * 16 + 8, x1 * 16 + 8, y1 * 16 + 8, r16, color);
-}
-void Shape(Image& image, std::initializer_list<int> xy, Rgba color) {
-  std::vector<int> xs, ys;
-  for (auto it = xy.begin(); it != xy.end(); it += 2) {
-    xs.push_back(*it * 16 + 8);
-    ys.push_back(*(it + 1) * 16 + 8);
-  }
-  FillPolygon(image, xs, ys, color);
-}
 
-// A glowing eye: a soft halo, the iris and a white glint.
-void GlowingEye(Image& image, int cx, int cy, int radius, Rgba color) {
-  Dot(image, cx, cy, radius * 16 + 40, WithAlpha(color, 70));
-  Dot(image, cx, cy, radius * 16, color);
-  Dot(image, cx, cy, radius * 6, Mix(color, {255, 255, 255, 255}, 170));
-}
 
-// The drawn figure outlined, over a shadow on the ground.
-Image OnShadow(Image figure, int shadowX, int shadowY, int shadowRx, int shadowRy) {
-  Outline(figure, kEnemyInk);
-  Image cell(figure.width, figure.height);
-  Ellipse(cell, shadowX, shadowY, shadowRx, shadowRy, {0, 0, 0, 80});
-  cell.Stamp(figure, 0, 0);
-  return cell;
-}
 
 // A strip of `frames` cells across, each drawn by draw(frame).
 template <typename DrawCell>
@@ -127,7 +97,7 @@ Image SquirtFrame(const SquirtLook& look, int frame, bool angry) {
     GlowingEye(c, x + 12, domeY - 8, eyeSize, eye);
     GlowingEye(c, x + 22, domeY - 5, eyeSize, eye);
   }
-  return OnShadow(c, 64, 98, 36, 7);
+  return OnShadow(c, 64, 98, 36, 7, kEnemyInk);
 }
 
 // A splat of slime left by a dash, spreading and fading over the frames.
@@ -183,7 +153,7 @@ Image TurtleFrame(int frame) {
   for (const auto& blotch : blotches) Dot(c, blotch[0], blotch[1] + bob, 40, kCorruption);
   Stroke(c, 20, 64 + bob, 72, 64 + bob, 40, kTurtleRim);
   GlowingEye(c, 80, 51 + bob, 3, kTurtleEye);
-  return OnShadow(c, 48, 76, 30, 6);
+  return OnShadow(c, 48, 76, 30, 6, kEnemyInk);
 }
 
 // ---- The bug ------------------------------------------------------------------------------------
@@ -220,7 +190,7 @@ Image BugFrame(int frame) {
   Ellipse(c, 48, 30, 12, 9, kBugShellDark);
   GlowingEye(c, 43, 28, 3, kBugEye);
   GlowingEye(c, 53, 28, 3, kBugEye);
-  return OnShadow(c, 48, 84, 24, 6);
+  return OnShadow(c, 48, 84, 24, 6, kEnemyInk);
 }
 
 }  // namespace

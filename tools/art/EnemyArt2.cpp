@@ -22,38 +22,12 @@
 #include "tools/art/ArtLib.h"
 
 using namespace art;
+using namespace art::cell;
 
 namespace {
 
 const Rgba kInk{16, 10, 20, 255};
 
-void Ellipse(Image& image, int cx, int cy, int rx, int ry, Rgba color) {
-  FillEllipse(image, cx * 16 + 8, cy * 16 + 8, rx * 16, ry * 16, color);
-}
-void Dot(Image& image, int cx, int cy, int r16, Rgba color) { FillDisc(image, cx * 16 + 8, cy * 16 + 8, r16, color); }
-void Stroke(Image& image, int x0, int y0, int x1, int y1, int r16, Rgba color) {
-  FillSegment(image, x0 * 16 + 8, y0 * 16 + 8, x1 * 16 + 8, y1 * 16 + 8, r16, color);
-}
-void Shape(Image& image, std::initializer_list<int> xy, Rgba color) {
-  std::vector<int> xs, ys;
-  for (auto it = xy.begin(); it != xy.end(); it += 2) {
-    xs.push_back(*it * 16 + 8);
-    ys.push_back(*(it + 1) * 16 + 8);
-  }
-  FillPolygon(image, xs, ys, color);
-}
-void GlowingEye(Image& image, int cx, int cy, int radius, Rgba color) {
-  Dot(image, cx, cy, radius * 16 + 40, WithAlpha(color, 70));
-  Dot(image, cx, cy, radius * 16, color);
-  Dot(image, cx, cy, radius * 6, Mix(color, {255, 255, 255, 255}, 170));
-}
-Image OnShadow(Image figure, int shadowX, int shadowY, int shadowRx, int shadowRy) {
-  Outline(figure, kInk);
-  Image cell(figure.width, figure.height);
-  Ellipse(cell, shadowX, shadowY, shadowRx, shadowRy, {0, 0, 0, 80});
-  cell.Stamp(figure, 0, 0);
-  return cell;
-}
 // The picture mirrored left to right (for the kinds drawn facing left).
 Image Mirrored(const Image& image) {
   Image out(image.width, image.height);
@@ -134,7 +108,7 @@ Image SmokerFigure(int armStep, int lean, int bob, int smokePhase, bool chainInH
     for (int i = 1; i <= 3; ++i)
       Link(c, handX + Cos15(armStep) * i * 7 / 1000, handY + Sin15(armStep) * i * 7 / 1000, armStep);
   }
-  return OnShadow(c, 62, 112, 34, 7);
+  return OnShadow(c, 62, 112, 34, 7, kInk);
 }
 
 Image SmokerWalk(int frame) {
@@ -212,7 +186,7 @@ Image JockeyFigure(int frame, int mode) {  // mode 0 idle, 1 run, 2 ride
   Stroke(c, headX - 6, headY + 6, headX + 7, headY + 5, 22, kImpGrin);
   Dot(c, headX - 2, headY + 7, 12, {240, 230, 220, 255});
   Dot(c, headX + 3, headY + 7, 12, {240, 230, 220, 255});
-  return OnShadow(c, 46, 82, 18, 4);
+  return OnShadow(c, 46, 82, 18, 4, kInk);
 }
 
 // ---- The snail ----------------------------------------------------------------------------------
@@ -263,7 +237,7 @@ Image SnailBiteFrame(int frame, bool broken) {
   GlowingEye(c, 90 + l, 53, 3, kSnailEye);
   Ellipse(c, 100 + l, 84, 6, 2 + l / 3, {120, 20, 30, 255});             // the open mouth
   Shell(c, 54, 62, 30, frame, broken ? 120 : 230, broken);
-  return Mirrored(OnShadow(c, 62, 100, 40, 7));
+  return Mirrored(OnShadow(c, 62, 100, 40, 7, kInk));
 }
 
 Image SnailSpinFrame(int frame, bool smeared) {
@@ -271,7 +245,7 @@ Image SnailSpinFrame(int frame, bool smeared) {
   if (smeared)
     for (int i = 1; i <= 3; ++i) Dot(c, 64 - i * 10, 66, 34 * 16 - i * 60, WithAlpha(kMagma, 60 - i * 15));
   Shell(c, 64, 66, 34, frame * (smeared ? 6 : 3), 256, false);
-  return Mirrored(OnShadow(c, 64, 102, 34, 6));
+  return Mirrored(OnShadow(c, 64, 102, 34, 6, kInk));
 }
 
 Image ExplodeFrame(int frame) {
@@ -320,7 +294,7 @@ Image GolemFrame(int frame) {
   Ellipse(c, 76, 42 + b, 6, 2 + frame % 2, kMagmaHot);
   GlowingEye(c, 68, 32 + b, 3, kMagmaHot);
   GlowingEye(c, 79, 32 + b, 3, kMagmaHot);
-  return Mirrored(OnShadow(c, 64, 114, 40, 8));
+  return Mirrored(OnShadow(c, 64, 114, 40, 8, kInk));
 }
 
 // ---- The fire trail -----------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "tools/art/ArtLib.h"
 
 using namespace art;
+using namespace art::cell;
 
 namespace {
 
@@ -34,21 +35,6 @@ int ISqrt(long long v) {
   return static_cast<int>(r);
 }
 
-void Ellipse(Image& image, int cx, int cy, int rx, int ry, Rgba color) {
-  FillEllipse(image, cx * 16 + 8, cy * 16 + 8, rx * 16, ry * 16, color);
-}
-void Dot(Image& image, int cx, int cy, int r16, Rgba color) { FillDisc(image, cx * 16 + 8, cy * 16 + 8, r16, color); }
-void Stroke(Image& image, int x0, int y0, int x1, int y1, int r16, Rgba color) {
-  FillSegment(image, x0 * 16 + 8, y0 * 16 + 8, x1 * 16 + 8, y1 * 16 + 8, r16, color);
-}
-void Shape(Image& image, std::initializer_list<int> xy, Rgba color) {
-  std::vector<int> xs, ys;
-  for (auto it = xy.begin(); it != xy.end(); it += 2) {
-    xs.push_back(*it * 16 + 8);
-    ys.push_back(*(it + 1) * 16 + 8);
-  }
-  FillPolygon(image, xs, ys, color);
-}
 
 // A soft glow of `color` fading out from (cx, cy) over `radius` pixels.
 void Glow(Image& image, int cx, int cy, int radius, Rgba color, int strength = 255) {
