@@ -19,33 +19,8 @@
 #include "tests/support/GameWorld.h"
 
 namespace {
-Entity* SpawnAt(const char* archetype, Vec2 position) {
-  Entity* entity = CreateFromArchetype(archetype);
-  Transform* transform = entity->Get<Transform>();
-  transform->mPosition = position;
-  transform->mDirty = true;
-  entity->InitializeComponents();
-  AddToSpace("game", entity);
-  return entity;
-}
-
 Vec2 At(const Entity* entity) { return entity->Get<Transform>()->mPosition; }
 float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-Entity* StrikeAt(Entity* hero, Vec2 at) {
-  Entity* attack = new Entity();
-  attack->SetName("pAttack");
-  Transform* transform = attack->AddComponent<Transform>();
-  transform->mScale = Vec2(30, 30);
-  transform->mPosition = at;
-  attack->AddComponent<SquareCollider>()->mGhost = true;
-  DamageLogic* hit = attack->AddComponent<DamageLogic>();
-  hit->mDamage = 1;
-  hit->mActive = true;
-  attack->mParent = hero;
-  AddToSpace("game", attack);
-  return attack;
-}
 }  // namespace
 
 TEST(LavaFoes, ASnailRollsAfterAHeroLeavingFireThatBurnsOutAndBurstsAfterThreeBlows) {

@@ -19,17 +19,6 @@
 #include "tests/support/GameWorld.h"
 
 namespace {
-// Built, placed, then initialised (an enemy's home is where it is initialised) and added to "game".
-Entity* SpawnAt(const char* archetype, Vec2 position) {
-  Entity* entity = CreateFromArchetype(archetype);
-  Transform* transform = entity->Get<Transform>();
-  transform->mPosition = position;
-  transform->mDirty = true;
-  entity->InitializeComponents();
-  AddToSpace("game", entity);
-  return entity;
-}
-
 Vec2 At(const Entity* entity) { return entity->Get<Transform>()->mPosition; }
 float Distance(Vec2 a, Vec2 b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }
 

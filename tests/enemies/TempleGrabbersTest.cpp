@@ -21,33 +21,7 @@
 #include "tests/support/GameWorld.h"
 
 namespace {
-Entity* SpawnAt(const char* archetype, Vec2 position) {
-  Entity* entity = CreateFromArchetype(archetype);
-  Transform* transform = entity->Get<Transform>();
-  transform->mPosition = position;
-  transform->mDirty = true;
-  entity->InitializeComponents();
-  AddToSpace("game", entity);
-  return entity;
-}
-
 Vec2 At(const Entity* entity) { return entity->Get<Transform>()->mPosition; }
-
-// A hero's strike laid on `at` (its parent the hero), as a landed blow.
-Entity* StrikeAt(Entity* hero, Vec2 at) {
-  Entity* attack = new Entity();
-  attack->SetName("pAttack");
-  Transform* transform = attack->AddComponent<Transform>();
-  transform->mScale = Vec2(30, 30);
-  transform->mPosition = at;
-  attack->AddComponent<SquareCollider>()->mGhost = true;
-  DamageLogic* hit = attack->AddComponent<DamageLogic>();
-  hit->mDamage = 1;
-  hit->mActive = true;
-  attack->mParent = hero;
-  AddToSpace("game", attack);
-  return attack;
-}
 }  // namespace
 
 TEST(TempleGrabbers, TheSmokerChainsAHeroDragsItSoundingOnceAndLetsGoWhenItIsGone) {

@@ -1,5 +1,7 @@
 #include "tests/support/GameWorld.h"
 
+#include "engine/Archetype.h"
+#include "engine/Collision.h"
 #include "engine/Entity.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameState.h"
@@ -8,6 +10,7 @@
 #include "engine/Space.h"
 #include "engine/Transform.h"
 #include "engine/Window.h"
+#include "game/heroes/HealthLogic.h"
 #include "game/heroes/PlayerLogic.h"
 #include "render/Camera.h"
 
@@ -141,4 +144,29 @@ Pixel GameWorld::AtWorld(const Screenshot& shot, const Vec2& world) const {
   const Vec2 corner = at->mPosition - view * 0.5f;
   return shot.At(static_cast<int>((world.x - corner.x) / view.x * static_cast<float>(shot.width)),
                  static_cast<int>((world.y - corner.y) / view.y * static_cast<float>(shot.height)));
+}
+
+Entity* SpawnAt(const char* archetype, Vec2 position) {
+  Entity* entity = CreateFromArchetype(archetype);
+  Transform* transform = entity->Get<Transform>();
+  transform->mPosition = position;
+  transform->mDirty = true;
+  entity->InitializeComponents();
+  AddToSpace("game", entity);
+  return entity;
+}
+
+Entity* StrikeAt(Entity* hero, Vec2 at) {
+  Entity* attack = new Entity();
+  attack->SetName("pAttack");
+  Transform* transform = attack->AddComponent<Transform>();
+  transform->mScale = Vec2(30, 30);
+  transform->mPosition = at;
+  attack->AddComponent<SquareCollider>()->mGhost = true;
+  DamageLogic* hit = attack->AddComponent<DamageLogic>();
+  hit->mDamage = 1;
+  hit->mActive = true;
+  attack->mParent = hero;
+  AddToSpace("game", attack);
+  return attack;
 }

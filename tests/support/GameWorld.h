@@ -82,3 +82,10 @@ class GameWorld {
   std::map<int, std::unique_ptr<VirtualPad>> mPads;
   std::set<int> mSpawnedSeen;
 };
+
+// An entity of the archetype built, placed, then initialised (an enemy's home is where it is
+// initialised) and added to "game".
+Entity* SpawnAt(const char* archetype, Vec2 position);
+// A hero's strike laid on `at` (a ghost box with an active DamageLogic of 1, its parent the hero), as
+// a landed blow; the collision pass delivers it to whatever it overlaps.
+Entity* StrikeAt(Entity* hero, Vec2 at);
