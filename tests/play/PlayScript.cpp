@@ -259,7 +259,14 @@ void PlayScriptRunner::StopWalking(int who) {
 bool PlayScriptRunner::Walk(int who, const Vec2& target, int maxFrames, bool untilFrozen) {
   // Side by side when both go: hero 1 on the left, hero 2 on the right.
   const Vec2 offset = who == 3 ? Vec2(40.0f, 0.0f) : Vec2();
+  const std::string startLevel = mLevel;
   for (int frame = 0; frame < maxFrames; ++frame) {
+    // A walk into a way on (an exit, a cutscene's gate) ends where it led.
+    if (mLevel != startLevel) {
+      StopWalking(1);
+      StopWalking(2);
+      return true;
+    }
     if (untilFrozen && Player1Frozen && Player2Frozen) {
       StopWalking(1);
       StopWalking(2);

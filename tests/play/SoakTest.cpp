@@ -168,10 +168,20 @@ TEST_P(SoakLevel, BothHeroesWanderAndStrikeFor2000FramesWithoutAGLErrorOrAPileUp
 INSTANTIATE_TEST_SUITE_P(Committed, SoakLevel, testing::ValuesIn(CommittedLevels()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
+// Frames of the warming round, enough for each level to load and spawn what it spawns at first.
+constexpr int kWarmFrames = 60;
+
 TEST(SoakMemory, EveryLevelInTurnInOneProcessEndsWithinATenthOfTheMemoryAfterTheFirst) {
   const std::vector<std::string> levels = CommittedLevels();
   GameWorld world(levels.front());
   world.Pad(2);
+  // A level's pictures, sheets and sounds stay in the asset registries once loaded, so the first
+  // visit to each level grows the process by what it brings; a short first round over every level
+  // warms them all, and what the soak round adds after it is what piles up.
+  for (const std::string& level : levels) {
+    Enter(world, level);
+    Soak(world, level, kWarmFrames);
+  }
   size_t afterFirst = 0;
   for (const std::string& level : levels) {
     Enter(world, level);
