@@ -33,7 +33,7 @@ const Vec2 kScreenCentre(400.0f, 250.0f);
 // The archway a hero walks into, the size of a level exit.
 const Vec2 kGateSize(120.0f, 150.0f);
 
-struct CutsceneSpec {
+struct CutsceneRecipe {
   int number;
   const char* nextLevel;  // "" for none
   bool touched;           // a hero's touch starts it (an exit's archway with a solid box)
@@ -44,7 +44,7 @@ struct CutsceneSpec {
 };
 
 // The drift of 5 units a second over the scene's time is outgrown by the scale, so no edge shows.
-const CutsceneSpec kCutscenes[] = {
+const CutsceneRecipe kCutscenes[] = {
     {0, "tutorial_1", false, false, {1, 0}, {-1, 0}, 10.0f, 6.0f, 11.0f},
     {1, "temple_1", true, false, {-1, 0}, {1, 0}, 10.0f, 6.0f, 10.0f},
     {2, "lava_1_fixed", false, false, {1, 0}, {-1, 0}, 10.0f, 6.0f, 10.0f},
@@ -53,36 +53,36 @@ const CutsceneSpec kCutscenes[] = {
     {5, "", false, true, {0, 1}, {-1, 0}, 8.0f, 5.0f, 11.0f},
 };
 
-void MakeCutscene(const CutsceneSpec& spec) {
-  const std::string n = std::to_string(spec.number);
+void MakeCutscene(const CutsceneRecipe& recipe) {
+  const std::string n = std::to_string(recipe.number);
   Entity* entity = NewArchetype("Cutscene_" + n);
   AddTransform(entity, kGateSize);
-  if (spec.touched) {
+  if (recipe.touched) {
     // It looks like every level's exit (tools/content/World.cpp); its box is solid, since a ghost
     // box disarms a cutscene: a hero stepping against it starts the cutscene.
     AddAnimatedSprite(entity, "ExitPortal", 0.0f)->mIsGlowing = true;
     AddBoxCollider(entity, false, true, 70, 100)->mOffset = Vec2(0, 20);
   }
   Cutscene* cutscene = entity->AddComponent<Cutscene>();
-  cutscene->mCutSceneTime = spec.seconds;
+  cutscene->mCutSceneTime = recipe.seconds;
   cutscene->mBackTexture = TextureNamed("Cutscene" + n + "Back");
   cutscene->mFrontTexture = TextureNamed("Cutscene" + n + "Front");
   cutscene->mTextTexture = TextureNamed("Cutscene" + n + "Text");
-  cutscene->mBackDir = spec.backDir;
-  cutscene->mFrontDir = spec.frontDir;
+  cutscene->mBackDir = recipe.backDir;
+  cutscene->mFrontDir = recipe.frontDir;
   cutscene->mParallaxSpd = 5.0f;
   cutscene->mMaxFadeTime = 2.0f;
   cutscene->mMaxFadeOutTime = 2.0f;
   cutscene->mNarrationName = SoundName("event:/Cutscene/Cutscene" + n);
   cutscene->mTransitionName = SoundName();
-  cutscene->mLevelChangeName = spec.nextLevel;
+  cutscene->mLevelChangeName = recipe.nextLevel;
   cutscene->mHasText = true;
   cutscene->mShouldNotZoom = false;
-  cutscene->mFinalCutscene = spec.final;
-  cutscene->mBackScaleSpd = spec.backGrowth;
-  cutscene->mFrontScaleSpd = spec.frontGrowth;
+  cutscene->mFinalCutscene = recipe.final;
+  cutscene->mBackScaleSpd = recipe.backGrowth;
+  cutscene->mFrontScaleSpd = recipe.frontGrowth;
   // The main menu's start preloads the first level through the cutscene's own loader as well.
-  if (spec.number == 0) entity->AddComponent<AssetLoader>()->mStartOnSpawn = false;
+  if (recipe.number == 0) entity->AddComponent<AssetLoader>()->mStartOnSpawn = false;
   SaveArchetype(entity);
 }
 
@@ -114,7 +114,7 @@ CONTENT_ARCHETYPES(Cutscenes) {
   loader->AddComponent<AssetLoader>()->mStartOnSpawn = false;
   SaveArchetype(loader);
 
-  for (const CutsceneSpec& spec : kCutscenes) MakeCutscene(spec);
+  for (const CutsceneRecipe& recipe : kCutscenes) MakeCutscene(recipe);
 
   // The credits: 500 x 1600 units, starting just below the screen and scrolling until their end
   // has passed the top.

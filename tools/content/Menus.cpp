@@ -17,7 +17,7 @@ namespace {
 const char* const kMoveSound = "event:/SFX/ButtonMove";
 const char* const kSelectSound = "event:/SFX/ButtonSelect";
 
-struct ButtonSpec {
+struct ButtonLayout {
   const char* name;
   const char* art;     // the texture of the plain button; art + "Selected" when selected
   const char* action;
@@ -29,20 +29,20 @@ struct ButtonSpec {
 };
 
 // A button: its sprite shows the plain or the selected picture; a screen-space one is marked UI.
-ButtonLogic* MakeButton(const ButtonSpec& spec, Vec2 scale, Vec2 position, bool screenSpace) {
-  Entity* entity = NewArchetype(spec.name);
+ButtonLogic* MakeButton(const ButtonLayout& layout, Vec2 scale, Vec2 position, bool screenSpace) {
+  Entity* entity = NewArchetype(layout.name);
   AddTransform(entity, scale, position);
-  const std::string plain = spec.art, selected = std::string(spec.art) + "Selected";
-  Sprite* sprite = screenSpace ? AddUISprite(entity, spec.selected ? selected : plain)
-                               : AddSprite(entity, spec.selected ? selected : plain, 0.0f);
+  const std::string plain = layout.art, selected = std::string(layout.art) + "Selected";
+  Sprite* sprite = screenSpace ? AddUISprite(entity, layout.selected ? selected : plain)
+                               : AddSprite(entity, layout.selected ? selected : plain, 0.0f);
   sprite->mColor = Color(1.0f, 1.0f, 1.0f, 1.0f);
   ButtonLogic* button = entity->AddComponent<ButtonLogic>();
-  button->mIsSelected = spec.selected;
-  button->mPrevButton = spec.prev;
-  button->mNextButton = spec.next;
-  button->mOnClickFunction = spec.action;
-  button->mFunctionParam = spec.param;
-  button->mButtonSpace = spec.space;
+  button->mIsSelected = layout.selected;
+  button->mPrevButton = layout.prev;
+  button->mNextButton = layout.next;
+  button->mOnClickFunction = layout.action;
+  button->mFunctionParam = layout.param;
+  button->mButtonSpace = layout.space;
   button->mDefaultTexture = TextureNamed(plain);
   button->mSelectedTexture = TextureNamed(selected);
   button->mButtonSound = SoundName(kMoveSound);
@@ -67,9 +67,9 @@ void MakePicture(const char* name, Vec2 scale, Vec2 position, bool screenSpace, 
 const Vec2 kMenuButton(205.0f, 71.0f);
 const Vec2 kMenuButtonSelected(210.0f, 76.0f);
 
-void MakeMenuButtons(const ButtonSpec* specs, size_t count) {
+void MakeMenuButtons(const ButtonLayout* layouts, size_t count) {
   for (size_t i = 0; i < count; ++i)
-    SaveButton(MakeButton(specs[i], specs[i].selected ? kMenuButtonSelected : kMenuButton, Vec2(0, 0), false));
+    SaveButton(MakeButton(layouts[i], layouts[i].selected ? kMenuButtonSelected : kMenuButton, Vec2(0, 0), false));
 }
 
 // An option button shows its option on or off; it starts on, as every option does.
@@ -91,7 +91,7 @@ CONTENT_ARCHETYPES(Menus) {
   MakePicture("MainMenuBackground", Vec2(800, 500), Vec2(0, 0), false, true);
   MakePicture("LoseBackground", Vec2(800, 500), Vec2(0, 0), false, true);
   MakePicture("OrvaneLogo", Vec2(340, 106), Vec2(0, 0), false);
-  const ButtonSpec mainMenu[] = {
+  const ButtonLayout mainMenu[] = {
       {"MainMenuStart", "ButtonStart", "Level", "tutorial_1", "game", "", "MainMenuOptions", true},
       {"MainMenuOptions", "ButtonOptions", "Options", "", "game", "MainMenuStart", "MainMenuHowToPlay", false},
       {"MainMenuHowToPlay", "ButtonHowToPlay", "Howtoplay", "", "game", "MainMenuOptions", "MainMenuCredits", false},
@@ -105,7 +105,7 @@ CONTENT_ARCHETYPES(Menus) {
 
   // ---- The pause menu: its panel, and its buttons (placed by PlacePauseMenu) ----
   MakePicture("ButtonBackground", Vec2(290, 470), Vec2(0, 0), false);
-  const ButtonSpec pause[] = {
+  const ButtonLayout pause[] = {
       {"PauseResume", "ButtonResume", "Resume", "", "pause", "", "PauseOptions", true},
       {"PauseOptions", "ButtonOptions", "Options", "", "pause", "PauseResume", "PauseHowToPlay", false},
       {"PauseHowToPlay", "ButtonHowToPlay", "Howtoplay", "", "pause", "PauseOptions", "PauseRestart", false},

@@ -43,7 +43,7 @@ class Menu : public testing::Test {
     SoundRegistry::DeleteAll();
   }
 
-  struct Spec {
+  struct ButtonSetup {
     std::string name;
     std::string action;
     std::string space = "game";
@@ -53,19 +53,19 @@ class Menu : public testing::Test {
     bool ui = false;
   };
   // A button of 100 x 40, initialised and added to `space` (the button's own screen by default).
-  static ButtonLogic* AddButton(const Spec& spec, const std::string& space = "") {
+  static ButtonLogic* AddButton(const ButtonSetup& setup, const std::string& space = "") {
     auto* entity = new Entity();
-    entity->SetName(spec.name);
+    entity->SetName(setup.name);
     entity->AddComponent<Transform>()->mScale = Vec2(100, 40);
-    if (spec.withSprite || spec.ui) entity->AddComponent<Sprite>()->mIsUI = spec.ui;
+    if (setup.withSprite || setup.ui) entity->AddComponent<Sprite>()->mIsUI = setup.ui;
     ButtonLogic* button = entity->AddComponent<ButtonLogic>();
-    button->mOnClickFunction = spec.action;
-    button->mButtonSpace = spec.space;
-    button->mIsSelected = spec.selected;
-    button->mPrevButton = spec.prev;
-    button->mNextButton = spec.next;
+    button->mOnClickFunction = setup.action;
+    button->mButtonSpace = setup.space;
+    button->mIsSelected = setup.selected;
+    button->mPrevButton = setup.prev;
+    button->mNextButton = setup.next;
     entity->InitializeComponents();
-    const std::string where = space.empty() ? (spec.space == "options" || spec.space == "Howtoplay" ? MenuSpace : spec.space) : space;
+    const std::string where = space.empty() ? (setup.space == "options" || setup.space == "Howtoplay" ? MenuSpace : setup.space) : space;
     AddToSpace(where, entity);
     GetSpace(where)->mDrawing = false;
     return button;
