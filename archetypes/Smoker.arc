@@ -70,7 +70,7 @@
          "EnemyLogic" : {
             "Name" : "EnemyLogic",
             "mIgnoreCollisions" : [ false ],
-            "mIgnoreKnockback" : [ false ],
+            "mIgnoreKnockback" : [ true ],
             "mPaused" : [ false ]
          }
       },

@@ -1,6 +1,6 @@
 // The temple's smoker and jockey as the heroes meet them, built from their archetypes in the first
-// room: the smoker chains and drags a hero, sounding once a throw, and lets go when it goes; the
-// jockey jumps a hero, rides it, and is hurt only then.
+// room: the smoker chains and drags a hero, sounding once a throw, lets go when it goes and stands
+// its ground under blows; the jockey jumps a hero, rides it, and is hurt only then.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -56,6 +56,26 @@ TEST(TempleGrabbers, TheSmokerChainsAHeroDragsItSoundingOnceAndLetsGoWhenItIsGon
   const Vec2 freed = world.Position(1);
   world.HoldKey('w', 3);
   EXPECT_LT(world.Position(1).y, freed.y - 20.0f) << "hero 1 walks up";
+}
+
+TEST(TempleGrabbers, TheSmokerStandsItsGroundUnderAHerosComboAndStaysInsideTheRoom) {
+  // Its box is static, so nothing would push it back out of a wall a blow carried it into: a
+  // combo from hero 1 (knockbacks of 500, 800 and 1100) must not move it toward the side wall.
+  GameWorld world("temple_1", 50);
+  world.WaitForRelease();
+  Entity* smoker = SpawnAt("Smoker", world.Position(1) + Vec2(-150, 0));
+  const Vec2 stands = At(smoker);
+  const HealthLogic* health = smoker->Get<HealthLogic>();
+  world.HoldKey('a', 1);  // hero 1 turns to it
+  for (int blow = 0; blow < 3; ++blow) {
+    world.HoldKey('f', 1);
+    world.Frames(5);
+  }
+  world.Frames(10);
+  EXPECT_LT(health->mCurrentHealth, health->mMaxHealth) << "the blows landed";
+  EXPECT_NEAR(At(smoker).x, stands.x, 1.0f);
+  EXPECT_NEAR(At(smoker).y, stands.y, 1.0f);
+  EXPECT_GT(At(smoker).x, -360.0f) << "still inside the entry hall's left wall";
 }
 
 TEST(TempleGrabbers, TheJockeyRidesAHeroAndIsHurtOnlyWhileRiding) {

@@ -115,13 +115,15 @@ void MakeSmokerChain() {
 }
 
 void MakeSmoker() {
-  // It stands its ground (a static box), six hits, and chains a hero that comes within 320 units
-  // in its sight: the drag pulls at 90 units a second until the pose is held, then at 260.
+  // It stands its ground (a static box, which nothing pushes back out of a wall, so no blow
+  // carries it either), six hits, and chains a hero that comes within 320 units in its sight: the
+  // drag pulls at 90 units a second until the pose is held, then at 260.
   Entity* smoker = NewArchetype("Smoker");
   AddTransform(smoker, Vec2(120, 120));
   AddAnimatedSprite(smoker, "golem_walk3", 0.0f);
   AddBoxCollider(smoker, false, true, 52.0f, 60.0f)->mOffset = Vec2(0, 24);
   AddEnemyRecords(smoker, {6, 0.25f, 6, 400.0f}, true);
+  smoker->Get<EnemyLogic>()->mIgnoreKnockback = true;
   SmokerLogic* logic = smoker->AddComponent<SmokerLogic>();
   logic->mThrowRadius = 320.0f;
   logic->mPullSpeed = 260.0f;
