@@ -63,7 +63,7 @@ bool ToFloat(const std::string& text, float& value) {
 const std::map<std::string, std::pair<size_t, size_t>>& Verbs() {
   static const std::map<std::string, std::pair<size_t, size_t>> verbs = {
       {"wait", {1, 1}},  {"tap", {1, 1}},   {"hold", {2, 2}},  {"walk", {3, 4}}, {"trigger", {3, 4}},
-      {"strike", {2, 2}}, {"fight", {1, 8}}, {"level", {1, 2}}, {"goto", {2, 3}}, {"shot", {1, 1}}};
+      {"strike", {2, 3}}, {"fight", {1, 8}}, {"level", {1, 2}}, {"goto", {2, 3}}, {"shot", {1, 1}}};
   return verbs;
 }
 
@@ -76,6 +76,14 @@ int HealthOf(const char* hero) {
   const Entity* entity = FindEntity(hero, "game");
   const HealthLogic* health = entity != nullptr ? entity->Get<HealthLogic>() : nullptr;
   return health != nullptr ? health->mCurrentHealth : -1;
+}
+
+// Whether the entity still fights (the boss of a fight is over once it does not): present, not
+// being removed, with health left.
+bool StillFights(const Entity* entity) {
+  if (entity == nullptr || entity->mDestroy) return false;
+  const HealthLogic* health = entity->Get<HealthLogic>();
+  return health == nullptr || health->mCurrentHealth > 0;
 }
 
 Sint16 AxisOf(float unit) { return static_cast<Sint16>(std::lround(std::fmax(-1.0f, std::fmin(1.0f, unit)) * 32000.0f)); }
@@ -189,7 +197,7 @@ bool PlayScriptRunner::Run(const std::vector<PlayCommand>& script, const std::st
     } else if (c.verb == "strike") {
       who = a[0] == "both" ? 3 : a[0] == "1" ? 1 : a[0] == "2" ? 2 : 0;
       ok = who != 0 && ToInt(a[1], n);
-      if (ok && !Strike(who, n)) return false;
+      if (ok && !Strike(who, n, a.size() > 2 ? a[2] : std::string())) return false;
     } else if (c.verb == "fight") {
       max = 1200;
       std::vector<std::string> foes = a;
@@ -286,8 +294,8 @@ bool PlayScriptRunner::Walk(int who, const Vec2& target, int maxFrames, bool unt
     return false;
   }
   ADD_FAILURE() << "not at (" << target.x << ", " << target.y << ") after " << maxFrames << " frames: hero 1 at ("
-                << mWorld.Position(1).x << ", " << mWorld.Position(1).y << "), hero 2 at (" << mWorld.Position(2).x
-                << ", " << mWorld.Position(2).y << ")";
+                << PositionOf(mWorld.Hero(1)).x << ", " << PositionOf(mWorld.Hero(1)).y << "), hero 2 at ("
+                << PositionOf(mWorld.Hero(2)).x << ", " << PositionOf(mWorld.Hero(2)).y << ")";
   return false;
 }
 
@@ -306,13 +314,25 @@ void PlayScriptRunner::StrikeStep(int who, int frame) {
   if (who & 2) mWorld.Pad(2).SetTrigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, phase == 0 ? 32767 : 0);
 }
 
-bool PlayScriptRunner::Strike(int who, int count) {
+bool PlayScriptRunner::Strike(int who, int count, const std::string& at) {
   if (who & 2) {
     const Entity* hero = mWorld.Hero(2);
     const PlayerLogic* logic = hero != nullptr ? hero->Get<PlayerLogic>() : nullptr;
     if (logic != nullptr && logic->mAimDir == Vec2(0, 0)) Aim(Vec2(1, 0));
   }
+  if (!at.empty() && !StillFights(FindEntity(at, "game"))) {
+    ADD_FAILURE() << "no " << at << " to strike at";
+    return false;
+  }
   for (int frame = 0; frame < count * kStrikeEvery; ++frame) {
+    if (!at.empty()) {
+      // A foe to aim at: hero 2's stick follows it, and the strikes end once it is down.
+      const Entity* foe = FindEntity(at, "game");
+      if (!StillFights(foe)) break;
+      const Vec2 to = PositionOf(foe) - PositionOf(mWorld.Hero(2));
+      const float distance = std::hypot(to.x, to.y);
+      if ((who & 2) && distance > 0.0f) Aim(to * (1.0f / distance));
+    }
     StrikeStep(who, frame);
     Step();
   }
@@ -322,12 +342,16 @@ bool PlayScriptRunner::Strike(int who, int count) {
 }
 
 namespace {
-// Whether the entity still fights (the boss of a fight is over once it does not): present, not
-// being removed, with health left.
-bool StillFights(const Entity* entity) {
-  if (entity == nullptr || entity->mDestroy) return false;
-  const HealthLogic* health = entity->Get<HealthLogic>();
-  return health == nullptr || health->mCurrentHealth > 0;
+// The way a hero faces, and the facing of a walk along `to` (the longer axis, as Steer walks).
+int FacingOf(const Entity* hero) {
+  const PlayerLogic* logic = hero->Get<PlayerLogic>();
+  return logic != nullptr ? logic->mState.facing : -1;
+}
+
+int FacingToward(const Vec2& to) {
+  if (std::fabs(to.x) >= std::fabs(to.y) && std::fabs(to.x) > kArrived * 0.5f)
+    return to.x > 0 ? PlayerState::Right : PlayerState::Left;
+  return to.y > 0 ? PlayerState::Down : PlayerState::Up;
 }
 
 // Whether a player would strike at it: it fights, it shows, and blows land on it (a statue, a
@@ -341,6 +365,11 @@ bool WorthStriking(const Entity* entity) {
 }  // namespace
 
 bool PlayScriptRunner::Fight(const std::vector<std::string>& foes, int maxFrames) {
+  // A boss that is not there has not been called (or was met before): nothing to fight is a fault.
+  if (!StillFights(FindEntity(foes.front(), "game"))) {
+    ADD_FAILURE() << "no " << foes.front() << " to fight";
+    return false;
+  }
   for (int frame = 0; frame < maxFrames; ++frame) {
     const Entity* boss = FindEntity(foes.front(), "game");
     if (!StillFights(boss)) {
@@ -351,7 +380,7 @@ bool PlayScriptRunner::Fight(const std::vector<std::string>& foes, int maxFrames
       return true;
     }
     // The nearest foe worth a blow, of every name given; none: the heroes stand and wait.
-    const Vec2 middle = (mWorld.Position(1) + mWorld.Position(2)) * 0.5f;
+    const Vec2 middle = (PositionOf(mWorld.Hero(1)) + PositionOf(mWorld.Hero(2))) * 0.5f;
     const Entity* target = nullptr;
     float nearest = 0.0f;
     for (const std::string& name : foes)
@@ -364,6 +393,8 @@ bool PlayScriptRunner::Fight(const std::vector<std::string>& foes, int maxFrames
           nearest = distance;
         }
       }
+    // Hero 2 shoots from wherever it is; hero 1 swings once it is there (a swing stops its walk).
+    int strikers = 0;
     for (int who = 1; who <= 2; ++who) {
       const Entity* hero = mWorld.Hero(who);
       if (hero == nullptr || target == nullptr) {
@@ -373,12 +404,15 @@ bool PlayScriptRunner::Fight(const std::vector<std::string>& foes, int maxFrames
       const Vec2 at = PositionOf(target);
       const Vec2 to = at - PositionOf(hero);
       const float distance = std::hypot(to.x, to.y);
-      if (distance > kStrikeReach) Steer(who, at);
+      // Hero 1 strikes the way it faces: near its foe, it first turns to it (a step its way).
+      const bool turned = who == 2 || distance <= kArrived || FacingOf(hero) == FacingToward(to);
+      if (distance > kStrikeReach || !turned) Steer(who, at);
       else StopWalking(who);
       if (who == 2 && distance > 0.0f) Aim(to * (1.0f / distance));
+      if (who == 2 || (distance <= kStrikeReach && turned)) strikers |= who;
     }
-    if (target != nullptr) StrikeStep(3, frame);
-    else StrikeStep(3, 1);
+    StrikeStep(strikers, frame);
+    StrikeStep(3 & ~strikers, 1);
     Step();
   }
   ADD_FAILURE() << foes.front() << " still stands after " << maxFrames << " frames";

@@ -10,11 +10,14 @@
 //                        fails when not there within MAX frames (default 300)
 //   trigger WHO X Y [MAX] WHO walks toward the world point until the game takes both heroes over
 //                        (a scripted sequence freezes them); fails when it never does
-//   strike WHO N         N attacks: hero 1's key f, hero 2's right trigger aimed with the right stick
+//   strike WHO N [FOE]   N attacks: hero 1's key f, hero 2's right trigger aimed with the right stick;
+//                        with FOE, hero 2 aims at the entity of that name in space "game" (there
+//                        must be one) and the strikes end once it is down (shots from where it stands)
 //   fight BOSS [FOE...] [MAX]  both heroes close in on the nearest of the entities of space "game"
 //                        so named that shows and can be hurt (not a statue, a hidden or shielded
-//                        one) and strike it, until BOSS is gone or out of health; fails when it
-//                        still stands after MAX frames (default 1200)
+//                        one) and strike it (hero 2 shooting on the way, hero 1 once near and
+//                        turned to it), until BOSS is gone or out of health; fails when there is
+//                        no BOSS to fight, or when it still stands after MAX frames (default 1200)
 //   goto WHO NAME [MAX]  WHO walks onto the entity NAME of space "game" (following it) until there,
 //                        or it is gone, or the level changes, or MAX frames have passed; the
 //                        command after it says what should have come of the touch
@@ -62,7 +65,7 @@ class PlayScriptRunner {
  private:
   // Walks until there, or with `untilFrozen` until both heroes are frozen (and fails when there).
   bool Walk(int who, const Vec2& target, int maxFrames, bool untilFrozen = false);
-  bool Strike(int who, int count);
+  bool Strike(int who, int count, const std::string& at);
   bool Fight(const std::vector<std::string>& foes, int maxFrames);
   bool GoTo(int who, const std::string& name, int maxFrames);
   bool WaitForLevel(const std::string& name, int maxFrames);
