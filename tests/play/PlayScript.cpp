@@ -79,13 +79,7 @@ int HealthOf(const char* hero) {
   return health != nullptr ? health->mCurrentHealth : -1;
 }
 
-// Whether the entity still fights (the boss of a fight is over once it does not): present, not
-// being removed, with health left.
-bool StillFights(const Entity* entity) {
-  if (entity == nullptr || entity->mDestroy) return false;
-  const HealthLogic* health = entity->Get<HealthLogic>();
-  return health == nullptr || health->mCurrentHealth > 0;
-}
+bool StillFights(const Entity* entity);  // below, with the fights
 
 Sint16 AxisOf(float unit) { return static_cast<Sint16>(std::lround(std::fmax(-1.0f, std::fmin(1.0f, unit)) * 32000.0f)); }
 }  // namespace
@@ -347,6 +341,14 @@ bool PlayScriptRunner::Strike(int who, int count, const std::string& at) {
 }
 
 namespace {
+// Whether the entity still fights (the boss of a fight is over once it does not): present, not
+// being removed, with health left.
+bool StillFights(const Entity* entity) {
+  if (entity == nullptr || entity->mDestroy) return false;
+  const HealthLogic* health = entity->Get<HealthLogic>();
+  return health == nullptr || health->mCurrentHealth > 0;
+}
+
 // The way a hero faces, and the facing of a walk along `to` (the longer axis, as Steer walks).
 int FacingOf(const Entity* hero) {
   const PlayerLogic* logic = hero->Get<PlayerLogic>();
@@ -385,7 +387,7 @@ bool PlayScriptRunner::Fight(const std::vector<std::string>& foes, int maxFrames
       return true;
     }
     // The nearest foe worth a blow, of every name given; none: the heroes stand and wait.
-    const Vec2 middle = (PositionOf(mWorld.Hero(1)) + PositionOf(mWorld.Hero(2))) * 0.5f;
+    const Vec2 middle = (mWorld.Position(1) + mWorld.Position(2)) * 0.5f;
     const Entity* target = nullptr;
     float nearest = 0.0f;
     for (const std::string& name : foes)
