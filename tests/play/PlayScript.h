@@ -10,6 +10,8 @@
 //                        fails when not there within MAX frames (default 300)
 //   trigger WHO X Y [MAX] WHO walks toward the world point until the game takes both heroes over
 //                        (a scripted sequence freezes them); fails when it never does
+//   approach WHO X Y [MAX] as walk, but also over once the game takes both heroes over on the way
+//                        (a sequence that starts there or earlier, as the levels before decided)
 //   strike WHO N         N attacks: hero 1's key f, hero 2's right trigger aimed with the right stick
 //   fight BOSS [FOE...] [MAX]  both heroes close in on the nearest of the entities of space "game"
 //                        so named that shows and can be hurt (not a statue, a hidden or shielded
@@ -60,8 +62,9 @@ class PlayScriptRunner {
   const std::vector<std::string>& Visited() const { return mVisited; }
 
  private:
-  // Walks until there, or with `untilFrozen` until both heroes are frozen (and fails when there).
-  bool Walk(int who, const Vec2& target, int maxFrames, bool untilFrozen = false);
+  // Walks until there, or with `untilFrozen` until both heroes are frozen (and fails when there),
+  // or with `orFrozen` until whichever comes first.
+  bool Walk(int who, const Vec2& target, int maxFrames, bool untilFrozen = false, bool orFrozen = false);
   bool Strike(int who, int count);
   bool Fight(const std::vector<std::string>& foes, int maxFrames);
   bool GoTo(int who, const std::string& name, int maxFrames);
