@@ -64,7 +64,7 @@ const std::map<std::string, std::pair<size_t, size_t>>& Verbs() {
   static const std::map<std::string, std::pair<size_t, size_t>> verbs = {
       {"wait", {1, 1}},  {"tap", {1, 1}},   {"hold", {2, 2}},  {"walk", {3, 4}}, {"trigger", {3, 4}},
       {"strike", {2, 2}}, {"fight", {1, 8}}, {"level", {1, 2}}, {"goto", {2, 3}}, {"shot", {1, 1}},
-      {"approach", {3, 4}}};
+      {"approach", {3, 4}}, {"carry", {3, 4}}};
   return verbs;
 }
 
@@ -204,6 +204,10 @@ bool PlayScriptRunner::Run(const std::vector<PlayCommand>& script, const std::st
       max = 300;
       ok = who != 0 && (a.size() < 3 || ToInt(a[2], max));
       if (ok && !GoTo(who, a[1], max)) return false;
+    } else if (c.verb == "carry") {
+      max = 300;
+      ok = ToFloat(a[1], x) && ToFloat(a[2], y) && (a.size() < 4 || ToInt(a[3], max));
+      if (ok && !Carry(a[0], Vec2(x, y), max)) return false;
     } else if (c.verb == "level") {
       max = 400;
       ok = a.size() < 2 || ToInt(a[1], max);
@@ -402,6 +406,30 @@ bool PlayScriptRunner::GoTo(int who, const std::string& name, int maxFrames) {
   StopWalking(1);
   StopWalking(2);
   return true;
+}
+
+bool PlayScriptRunner::Carry(const std::string& name, const Vec2& target, int maxFrames) {
+  const Vec2 offset(40.0f, 0.0f);  // side by side, as a walk of both
+  const std::string startLevel = mLevel;
+  for (int frame = 0; frame < maxFrames && mLevel == startLevel; ++frame) {
+    const Entity* thing = FindEntity(name, "game");
+    if (thing == nullptr) break;
+    const Vec2 to = target - PositionOf(thing);
+    if (std::hypot(to.x, to.y) <= kArrived) {
+      StopWalking(1);
+      StopWalking(2);
+      return true;
+    }
+    // Where the heroes' midpoint would have to be for it to stand on the point now.
+    const Vec2 middle = (mWorld.Position(1) + mWorld.Position(2)) * 0.5f + to;
+    Steer(1, middle - offset);
+    Steer(2, middle + offset);
+    Step();
+  }
+  StopWalking(1);
+  StopWalking(2);
+  ADD_FAILURE() << name << " not brought to (" << target.x << ", " << target.y << ") in " << maxFrames << " frames";
+  return false;
 }
 
 bool PlayScriptRunner::WaitForLevel(const std::string& name, int maxFrames) {

@@ -17,6 +17,10 @@
 //                        so named that shows and can be hurt (not a statue, a hidden or shielded
 //                        one) and strike it, until BOSS is gone or out of health; fails when it
 //                        still stands after MAX frames (default 1200)
+//   carry NAME X Y [MAX] both heroes walk side by side so that the entity NAME of space "game", one
+//                        that keeps by them (the purity crystal hovers about their midpoint),
+//                        comes to the world point; fails when it is not there within MAX frames
+//                        (default 300)
 //   goto WHO NAME [MAX]  WHO walks onto the entity NAME of space "game" (following it) until there,
 //                        or it is gone, or the level changes, or MAX frames have passed; the
 //                        command after it says what should have come of the touch
@@ -68,6 +72,7 @@ class PlayScriptRunner {
   bool Strike(int who, int count);
   bool Fight(const std::vector<std::string>& foes, int maxFrames);
   bool GoTo(int who, const std::string& name, int maxFrames);
+  bool Carry(const std::string& name, const Vec2& target, int maxFrames);
   bool WaitForLevel(const std::string& name, int maxFrames);
   bool Settled() const;
   // Sets the inputs that move hero `who` (1 or 2) toward `target` this frame; false when there.
