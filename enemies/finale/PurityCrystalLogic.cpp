@@ -71,6 +71,19 @@ void SetAlpha(Entity* entity, float alpha) {
 }
 
 float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
+// A gathered shard circles the crystal; one lying where the level placed it does not.
+bool Gathered(const Entity* shard) { return shard->Get<OrbitMe>() != nullptr; }
+
+// Whether the heroes have gathered every shard a level with the throne holds. The shards passed by
+// on the way back are gone with their level: without this the throne room would never end for
+// heroes who missed more than one of them.
+bool ThroneRoomGathered() {
+  if (Game("Throne") == nullptr) return false;
+  for (const Entity* shard : GetSpace("game")->mEntities.FindAllByName(kShard))
+    if (!shard->mDestroy && !Gathered(shard)) return false;
+  return true;
+}
 }  // namespace
 
 // Starts the ending's cutscene as its own trigger would (the fade, then the pictures, the credits
@@ -180,7 +193,7 @@ void PurityCrystalLogic::Update() {
   if (hero1 == nullptr || hero2 == nullptr || transform == nullptr) return;
   const Vec2 midpoint = (hero1->mPosition + hero2->mPosition) * 0.5f;
 
-  if (ShardCount >= mMaxCrystals - 1) {
+  if (ShardCount >= mMaxCrystals - 1 || ThroneRoomGathered()) {
     FinalSequence();
     return;
   }
@@ -244,7 +257,7 @@ void PurityCrystalLogic::FinalSequence() {
 
   // The shards never gathered go; the gathered ones circle the crystal to the end.
   for (Entity* shard : GetSpace("game")->mEntities.FindAllByName(kShard))
-    if (shard->Get<OrbitMe>() == nullptr) MarkForDestroy("game", shard);
+    if (!Gathered(shard)) MarkForDestroy("game", shard);
 
   Transform* transform = mOwner->Get<Transform>();
   Camera* camera = GameCamera();

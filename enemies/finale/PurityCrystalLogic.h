@@ -2,10 +2,11 @@
 // to the throne room. It carries the pure world with it, in a circle that grows with every shard
 // gathered; a shard ("Pure_Crystal_Shard") is gathered when the crystal touches it and circles it
 // from then on (OrbitMe). The count, ShardCount, lives across levels, and each level's crystal
-// brings the shards gathered before back around itself. One shard short of mMaxCrystals the final
-// sequence takes over: the crystal glides to the lava throne room, circles it, settles in the
-// throne, the pure world spreads, the music gives way to the final theme, the camera draws back
-// and "Cutscene_5" leads to the credits and the main menu.
+// brings the shards gathered before back around itself. One shard short of mMaxCrystals, or in the
+// throne room once no shard is left lying there (heroes who passed shards by on the way back could
+// never gather enough), the final sequence takes over: the crystal glides to the lava throne room,
+// circles it, settles in the throne, the pure world spreads, the music gives way to the final
+// theme, the camera draws back and "Cutscene_5" leads to the credits and the main menu.
 #pragma once
 #include "engine/Component.h"
 #include "engine/Math.h"

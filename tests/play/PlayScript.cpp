@@ -64,7 +64,7 @@ const std::map<std::string, std::pair<size_t, size_t>>& Verbs() {
   static const std::map<std::string, std::pair<size_t, size_t>> verbs = {
       {"wait", {1, 1}},  {"tap", {1, 1}},   {"hold", {2, 2}},  {"walk", {3, 4}}, {"trigger", {3, 4}},
       {"strike", {2, 3}}, {"fight", {1, 8}}, {"level", {1, 2}}, {"goto", {2, 3}}, {"shot", {1, 1}},
-      {"carry", {3, 4}}};
+      {"approach", {3, 4}}, {"carry", {3, 4}}};
   return verbs;
 }
 
@@ -184,11 +184,11 @@ bool PlayScriptRunner::Run(const std::vector<PlayCommand>& script, const std::st
         mWorld.HoldScancode(scancode, false);
         Step();
       }
-    } else if (c.verb == "walk" || c.verb == "trigger") {
+    } else if (c.verb == "walk" || c.verb == "trigger" || c.verb == "approach") {
       who = a[0] == "both" ? 3 : a[0] == "1" ? 1 : a[0] == "2" ? 2 : 0;
       max = 300;
       ok = who != 0 && ToFloat(a[1], x) && ToFloat(a[2], y) && (a.size() < 4 || ToInt(a[3], max));
-      if (ok && !Walk(who, Vec2(x, y), max, c.verb == "trigger")) return false;
+      if (ok && !Walk(who, Vec2(x, y), max, c.verb == "trigger", c.verb == "approach")) return false;
     } else if (c.verb == "strike") {
       who = a[0] == "both" ? 3 : a[0] == "1" ? 1 : a[0] == "2" ? 2 : 0;
       ok = who != 0 && ToInt(a[1], n);
@@ -263,7 +263,7 @@ void PlayScriptRunner::StopWalking(int who) {
   }
 }
 
-bool PlayScriptRunner::Walk(int who, const Vec2& target, int maxFrames, bool untilFrozen) {
+bool PlayScriptRunner::Walk(int who, const Vec2& target, int maxFrames, bool untilFrozen, bool orFrozen) {
   // Side by side when both go: hero 1 on the left, hero 2 on the right.
   const Vec2 offset = who == 3 ? Vec2(40.0f, 0.0f) : Vec2();
   const std::string startLevel = mLevel;
@@ -274,7 +274,7 @@ bool PlayScriptRunner::Walk(int who, const Vec2& target, int maxFrames, bool unt
       StopWalking(2);
       return true;
     }
-    if (untilFrozen && Player1Frozen && Player2Frozen) {
+    if ((untilFrozen || orFrozen) && Player1Frozen && Player2Frozen) {
       StopWalking(1);
       StopWalking(2);
       return true;

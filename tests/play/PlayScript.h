@@ -10,6 +10,8 @@
 //                        fails when not there within MAX frames (default 300)
 //   trigger WHO X Y [MAX] WHO walks toward the world point until the game takes both heroes over
 //                        (a scripted sequence freezes them); fails when it never does
+//   approach WHO X Y [MAX] as walk, but also over once the game takes both heroes over on the way
+//                        (a sequence that starts there or earlier, as the levels before decided)
 //   strike WHO N [FOE]   N attacks: hero 1's key f, hero 2's right trigger aimed with the right stick;
 //                        with FOE, hero 2 aims at the entity of that name in space "game" (there
 //                        must be one) and the strikes end once it is down (shots from where it stands)
@@ -67,8 +69,9 @@ class PlayScriptRunner {
   const std::vector<std::string>& Visited() const { return mVisited; }
 
  private:
-  // Walks until there, or with `untilFrozen` until both heroes are frozen (and fails when there).
-  bool Walk(int who, const Vec2& target, int maxFrames, bool untilFrozen = false);
+  // Walks until there, or with `untilFrozen` until both heroes are frozen (and fails when there),
+  // or with `orFrozen` until whichever comes first.
+  bool Walk(int who, const Vec2& target, int maxFrames, bool untilFrozen = false, bool orFrozen = false);
   bool Strike(int who, int count, const std::string& at);
   bool Fight(const std::vector<std::string>& foes, int maxFrames);
   bool GoTo(int who, const std::string& name, int maxFrames);

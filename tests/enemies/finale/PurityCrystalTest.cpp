@@ -226,3 +226,42 @@ TEST(PurityCrystal, TheEndingStartsAtElevenOfTwelveShardsAndSettlesTheCrystalInT
   EXPECT_EQ(PositionOf(crystal), Vec2(0, -640)) << "settled";
   EXPECT_TRUE(Player1Frozen && Player2Frozen);
 }
+
+// Heroes who passed shards by on the way back come to the throne room with too few to reach eleven:
+// gathering every shard lying there starts the ending all the same. Without the throne (the way
+// back) a road swept clean of shards is no ending.
+TEST(PurityCrystal, TheEndingAlsoStartsOnceNoShardIsLeftLyingInTheThroneRoom) {
+  for (const bool throne : {true, false}) {
+    SCOPED_TRACE(throne ? "the throne room" : "the way back");
+    ShardCountReset reset;
+    SetPlayer1Frozen(false);
+    SetPlayer2Frozen(false);
+    EnemyArena arena(kFrame);
+    AddTether(arena);
+    arena.Add(NewEntityWithTransform("gameEntity", Vec2(0, 0)), Vec2(0, 0));
+    if (throne) {
+      arena.Add(NewEntityWithTransform("LavaThroneRoom", Vec2(0, 0)), Vec2(0, -600));
+      arena.Add(NewEntityWithTransform("Throne", Vec2(0, 0)), Vec2(0, -640));
+    }
+    arena.PlaceHero(1, Vec2(-60, 0));
+    arena.PlaceHero(2, Vec2(60, 0));
+    arena.Add(NewCrystal(), Vec2(0, 0));
+    arena.Add(NewShard(), Vec2(300, 300));
+    arena.Add(NewShard(), Vec2(-300, 300));
+
+    ShardCount = 3;  // five of the road's eight passed by
+    arena.Frames(4);
+    EXPECT_FALSE(Player1Frozen || Player2Frozen) << "shards still lie in the room";
+    for (const Vec2 at : {Vec2(300, 300), Vec2(-300, 300)}) {
+      arena.PlaceHero(1, at - Vec2(60, 0));
+      arena.PlaceHero(2, at + Vec2(60, 0));
+      for (int frame = 0; frame < 4 && !(Player1Frozen && Player2Frozen); ++frame) arena.Frame();
+      if (at.x > 0.0f) EXPECT_FALSE(Player1Frozen || Player2Frozen) << "one shard still lies in the room";
+    }
+    EXPECT_EQ(ShardCount, 5) << "both gathered";
+    arena.Frame();
+    EXPECT_EQ(Player1Frozen && Player2Frozen, throne) << "the ending takes over in the throne room only";
+  }
+  SetPlayer1Frozen(false);
+  SetPlayer2Frozen(false);
+}
