@@ -60,6 +60,9 @@ class SmokerWorld {
   ~SmokerWorld() {
     Player1Frozen = false;
     Player2Frozen = false;
+    // The sheets made here are not the art's: a game started later in this process loads its own.
+    AnimationRegistry.erase("golem_walk3");
+    AnimationRegistry.erase("golem_throw3");
   }
 
  private:
