@@ -13,8 +13,14 @@
 //   strike WHO N         N attacks: hero 1's key f, hero 2's right trigger aimed with the right stick
 //   fight BOSS [FOE...] [MAX]  both heroes close in on the nearest of the entities of space "game"
 //                        so named that shows and can be hurt (not a statue, a hidden or shielded
-//                        one) and strike it, until BOSS is gone or out of health; fails when it
-//                        still stands after MAX frames (default 1200)
+//                        one) and strike it, until BOSS is gone or out of health (of several so
+//                        named, the nearest that can be hurt when the fight begins); fails when
+//                        it still stands after MAX frames (default 1200)
+//   shoot NAME [MAX]     hero 2 shoots the nearest of the entities of space "game" so named that
+//                        shows and can be hurt, from afar: it walks no nearer than its shots'
+//                        reach, aims at it and holds its trigger down until it is gone or out of
+//                        health, while hero 1 keeps close by and strikes at whatever comes near;
+//                        fails when it still stands after MAX frames (default 600)
 //   goto WHO NAME [MAX]  WHO walks onto the entity NAME of space "game" (following it) until there,
 //                        or it is gone, or the level changes, or MAX frames have passed; the
 //                        command after it says what should have come of the touch
@@ -64,6 +70,7 @@ class PlayScriptRunner {
   bool Walk(int who, const Vec2& target, int maxFrames, bool untilFrozen = false);
   bool Strike(int who, int count);
   bool Fight(const std::vector<std::string>& foes, int maxFrames);
+  bool Shoot(const std::string& name, int maxFrames);
   bool GoTo(int who, const std::string& name, int maxFrames);
   bool WaitForLevel(const std::string& name, int maxFrames);
   bool Settled() const;
@@ -81,6 +88,16 @@ class PlayScriptRunner {
   size_t mLastEntities = 0;
   bool mStartShotPending = true;
   int mHeldWalkKey = 0;  // hero 1's walking key held now, or 0
+  // How each hero walks: where it stood when last steered, the frames it has walked without
+  // moving, the frames of a step aside left and its side.
+  struct Gait {
+    bool walking = false;
+    Vec2 last;
+    int blocked = 0;
+    int sidestep = 0;
+    bool left = false;
+  };
+  Gait mGait[2];
 };
 
 // Hero 1's health as the heroes' shared bar shows it (-1 without a hero), and every entity in
