@@ -243,8 +243,10 @@ void LavaBossLogic::DeathStep() {
   }
   AddToSpace("game", particles);
   if (EnemyLogic* enemy = mOwner->Get<EnemyLogic>()) enemy->mIgnoreCollisions = true;
-  // Its remains no longer bar the way to the gate that rises through them.
+  // Its remains no longer bar the way to the gate that rises through them, nor burn the heroes
+  // who walk through them to it.
   if (SquareCollider* body = mOwner->Get<SquareCollider>()) body->mGhost = true;
+  if (DamageLogic* touch = mOwner->Get<DamageLogic>()) touch->mDamageOnCollide = false;
 
   Entity* exit = CreateFromArchetype("Cutscene_4");
   exit->InitializeComponents();

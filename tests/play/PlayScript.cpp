@@ -10,6 +10,9 @@
 #include <map>
 #include <sstream>
 
+#include "enemies/SnailEnemyLogic.h"
+#include "enemies/lava_boss/PillarLogic.h"
+#include "engine/Collision.h"
 #include "engine/Entity.h"
 #include "engine/GameState.h"
 #include "engine/Level.h"
@@ -25,6 +28,12 @@ namespace {
 constexpr float kArrived = 24.0f;      // world units from a waypoint that count as there
 constexpr float kStrikeReach = 70.0f;  // how near a fighter walks to its foe
 constexpr int kStrikeEvery = 6;        // frames between two strikes
+constexpr int kBlockedFrames = 4;      // frames hero 1 walks without moving before it steps aside
+constexpr int kSidestepFrames = 6;     // frames of its step aside
+constexpr float kLineUp = 200.0f;      // how near hero 1 lines up with its foe before closing in
+constexpr float kBladeReach = 40.0f;   // how far beyond hero 1's box its strike lands
+constexpr float kShotReach = 400.0f;   // how near hero 2 walks to what it shoots (its shots fly 560)
+constexpr float kBeside = 110.0f;      // how far hero 1 lets hero 2 go ahead while it shoots
 
 // Key names a script may use, with their key code and scancode; single characters map by SDL.
 bool KeyOf(const std::string& name, int& key, int& scancode) {
@@ -64,13 +73,30 @@ const std::map<std::string, std::pair<size_t, size_t>>& Verbs() {
   static const std::map<std::string, std::pair<size_t, size_t>> verbs = {
       {"wait", {1, 1}},  {"tap", {1, 1}},   {"hold", {2, 2}},  {"walk", {3, 4}}, {"trigger", {3, 4}},
       {"strike", {2, 3}}, {"fight", {1, 8}}, {"level", {1, 2}}, {"goto", {2, 3}}, {"shot", {1, 1}},
-      {"approach", {3, 4}}, {"carry", {3, 4}}};
+      {"approach", {3, 4}}, {"carry", {3, 4}}, {"shoot", {1, 2}}};
   return verbs;
 }
 
 Vec2 PositionOf(const Entity* entity) {
   const Transform* transform = entity != nullptr ? entity->Get<Transform>() : nullptr;
   return transform != nullptr ? transform->mPosition : Vec2();
+}
+
+// Where blows land on the entity: the middle of its box (a pillar's base, not its crown), or
+// where it stands.
+Vec2 BodyOf(const Entity* entity) {
+  const SquareCollider* box = entity != nullptr ? entity->Get<SquareCollider>() : nullptr;
+  return PositionOf(entity) + (box != nullptr ? box->mOffset : Vec2());
+}
+
+// How far apart the boxes of two entities are (the distance of their bodies where one has none).
+float Gap(const Entity* a, const Entity* b) {
+  const SquareCollider* boxA = a->Get<SquareCollider>();
+  const SquareCollider* boxB = b->Get<SquareCollider>();
+  const Vec2 d = BodyOf(b) - BodyOf(a);
+  if (boxA == nullptr || boxB == nullptr) return std::hypot(d.x, d.y);
+  return std::fmax(std::fabs(d.x) - (boxA->mWidth + boxB->mWidth) * 0.5f,
+                   std::fabs(d.y) - (boxA->mHeight + boxB->mHeight) * 0.5f);
 }
 
 int HealthOf(const char* hero) {
@@ -201,6 +227,10 @@ bool PlayScriptRunner::Run(const std::vector<PlayCommand>& script, const std::st
         foes.pop_back();
       }
       if (!Fight(foes, max)) return false;
+    } else if (c.verb == "shoot") {
+      max = 600;
+      ok = a.size() < 2 || ToInt(a[1], max);
+      if (ok && !Shoot(a[0], max)) return false;
     } else if (c.verb == "goto") {
       who = a[0] == "both" ? 3 : a[0] == "1" ? 1 : a[0] == "2" ? 2 : 0;
       max = 300;
@@ -229,30 +259,55 @@ bool PlayScriptRunner::Run(const std::vector<PlayCommand>& script, const std::st
 bool PlayScriptRunner::Steer(int who, const Vec2& target) {
   const Entity* hero = mWorld.Hero(who);
   if (hero == nullptr) return false;
-  const Vec2 to = target - PositionOf(hero);
+  const Vec2 at = PositionOf(hero);
+  const Vec2 to = target - at;
   const float distance = std::hypot(to.x, to.y);
   if (distance <= kArrived) {
     StopWalking(who);
     return false;
   }
+  // Walking into something that does not give way (a fallen pillar's base, a crowd of foes), a
+  // hero steps aside across its way for a moment, as a player would.
+  Gait& gait = mGait[who - 1];
+  gait.blocked = gait.walking && std::hypot(at.x - gait.last.x, at.y - gait.last.y) < 0.5f ? gait.blocked + 1 : 0;
+  gait.last = at;
+  gait.walking = true;
+  const bool starting = gait.blocked >= kBlockedFrames && gait.sidestep == 0;
+  if (starting) {
+    gait.sidestep = kSidestepFrames;
+    gait.blocked = 0;
+    gait.left = !gait.left;  // the other side from the last time
+  }
+  const bool aside = gait.sidestep > 0;
+  if (aside) --gait.sidestep;
   if (who == 1) {
     // One key at a time, the one of the longer way; the other axis follows once this one is done.
-    const bool across = std::fabs(to.x) >= std::fabs(to.y) && std::fabs(to.x) > kArrived * 0.5f;
-    const int want = across ? (to.x > 0 ? 'd' : 'a') : (to.y > 0 ? 's' : 'w');
+    bool across = std::fabs(to.x) >= std::fabs(to.y) && std::fabs(to.x) > kArrived * 0.5f;
+    if (aside) {
+      // Across the way it was blocked on, toward the target where that is a side of it.
+      across = !across;
+      const float side = across ? to.x : to.y;
+      if (starting && std::fabs(side) > kArrived * 0.5f) gait.left = side < 0;
+    }
+    const bool ahead = aside ? !gait.left : (across ? to.x > 0 : to.y > 0);
+    const int want = across ? (ahead ? 'd' : 'a') : (ahead ? 's' : 'w');
     if (want != mHeldWalkKey) {
       if (mHeldWalkKey != 0) mWorld.Release(mHeldWalkKey);
       mWorld.Press(want);
       mHeldWalkKey = want;
     }
   } else {
+    const Vec2 way = to * (1.0f / distance);
+    const Vec2 stick = aside ? (gait.left ? Vec2(way.y, -way.x) : Vec2(-way.y, way.x)) : way;
     VirtualPad& pad = mWorld.Pad(2);
-    pad.SetAxis(SDL_CONTROLLER_AXIS_LEFTX, AxisOf(to.x / distance));
-    pad.SetAxis(SDL_CONTROLLER_AXIS_LEFTY, AxisOf(to.y / distance));
+    pad.SetAxis(SDL_CONTROLLER_AXIS_LEFTX, AxisOf(stick.x));
+    pad.SetAxis(SDL_CONTROLLER_AXIS_LEFTY, AxisOf(stick.y));
   }
   return true;
 }
 
 void PlayScriptRunner::StopWalking(int who) {
+  mGait[who - 1] = Gait();
   if (who == 1) {
     if (mHeldWalkKey != 0) mWorld.Release(mHeldWalkKey);
     mHeldWalkKey = 0;
@@ -342,23 +397,14 @@ bool PlayScriptRunner::Strike(int who, int count, const std::string& at) {
 
 namespace {
 // Whether the entity still fights (the boss of a fight is over once it does not): present, not
-// being removed, with health left.
+// being removed, with health left, whether a HealthLogic counts it or the entity keeps its own
+// count (a snail's shell, a conduit pillar, which stands again once the boss raises it).
 bool StillFights(const Entity* entity) {
   if (entity == nullptr || entity->mDestroy) return false;
+  if (const SnailEnemyLogic* snail = entity->Get<SnailEnemyLogic>(); snail != nullptr && snail->mHitPoints <= 0) return false;
+  if (const PillarLogic* pillar = entity->Get<PillarLogic>(); pillar != nullptr && pillar->mHealth <= 0) return false;
   const HealthLogic* health = entity->Get<HealthLogic>();
   return health == nullptr || health->mCurrentHealth > 0;
-}
-
-// The way a hero faces, and the facing of a walk along `to` (the longer axis, as Steer walks).
-int FacingOf(const Entity* hero) {
-  const PlayerLogic* logic = hero->Get<PlayerLogic>();
-  return logic != nullptr ? logic->mState.facing : -1;
-}
-
-int FacingToward(const Vec2& to) {
-  if (std::fabs(to.x) >= std::fabs(to.y) && std::fabs(to.x) > kArrived * 0.5f)
-    return to.x > 0 ? PlayerState::Right : PlayerState::Left;
-  return to.y > 0 ? PlayerState::Down : PlayerState::Up;
 }
 
 // Whether a player would strike at it: it fights, it shows, and blows land on it (a statue, a
@@ -369,16 +415,43 @@ bool WorthStriking(const Entity* entity) {
   const Sprite* sprite = entity->Get<Sprite>();
   return (health == nullptr || !health->mInvincible) && (sprite == nullptr || sprite->mColor.a > 0.0f);
 }
+
+// The nearest to `from` of the entities of space "game" with one of the names that is worth a
+// blow, or null.
+const Entity* NearestFoe(const std::vector<std::string>& names, const Vec2& from) {
+  const Entity* target = nullptr;
+  float nearest = 0.0f;
+  for (const std::string& name : names)
+    for (const Entity* foe : GetSpace("game")->mEntities.FindAllByName(name)) {
+      if (!WorthStriking(foe)) continue;
+      const Vec2 to = BodyOf(foe) - from;
+      const float distance = std::hypot(to.x, to.y);
+      if (target == nullptr || distance < nearest) {
+        target = foe;
+        nearest = distance;
+      }
+    }
+  return target;
+}
 }  // namespace
 
 bool PlayScriptRunner::Fight(const std::vector<std::string>& foes, int maxFrames) {
   // A boss that is not there has not been called (or was met before): nothing to fight is a fault.
-  if (!StillFights(FindEntity(foes.front(), "game"))) {
+  bool standing = false;
+  for (const Entity* foe : GetSpace("game")->mEntities.FindAllByName(foes.front())) standing = standing || StillFights(foe);
+  if (!standing) {
     ADD_FAILURE() << "no " << foes.front() << " to fight";
     return false;
   }
+  // Of several so named (a boss's pillars), the fight is about the nearest that can be hurt when it
+  // begins; of one, about that one whenever it shows.
+  int bossId = -1;
+  if (mWorld.Hero(1) != nullptr && mWorld.Hero(2) != nullptr &&
+      GetSpace("game")->mEntities.FindAllByName(foes.front()).Size() > 1)
+    if (const Entity* nearest = NearestFoe({foes.front()}, (mWorld.Position(1) + mWorld.Position(2)) * 0.5f))
+      bossId = nearest->mId;
   for (int frame = 0; frame < maxFrames; ++frame) {
-    const Entity* boss = FindEntity(foes.front(), "game");
+    const Entity* boss = bossId >= 0 ? FindEntityById("game", bossId) : FindEntity(foes.front(), "game");
     if (!StillFights(boss)) {
       StopWalking(1);
       StopWalking(2);
@@ -387,42 +460,73 @@ bool PlayScriptRunner::Fight(const std::vector<std::string>& foes, int maxFrames
       return true;
     }
     // The nearest foe worth a blow, of every name given; none: the heroes stand and wait.
-    const Vec2 middle = (mWorld.Position(1) + mWorld.Position(2)) * 0.5f;
-    const Entity* target = nullptr;
-    float nearest = 0.0f;
-    for (const std::string& name : foes)
-      for (const Entity* foe : GetSpace("game")->mEntities.FindAllByName(name)) {
-        if (!WorthStriking(foe)) continue;
-        const Vec2 to = PositionOf(foe) - middle;
-        const float distance = std::hypot(to.x, to.y);
-        if (target == nullptr || distance < nearest) {
-          target = foe;
-          nearest = distance;
-        }
-      }
-    // Hero 2 shoots from wherever it is; hero 1 swings once it is there (a swing stops its walk).
-    int strikers = 0;
+    const Entity* target = NearestFoe(foes, (mWorld.Position(1) + mWorld.Position(2)) * 0.5f);
+    // Hero 1 swings only once its blade reaches (a swing roots it), hero 2 shoots on the way.
+    bool inReach = false;
     for (int who = 1; who <= 2; ++who) {
       const Entity* hero = mWorld.Hero(who);
       if (hero == nullptr || target == nullptr) {
         StopWalking(who);
         continue;
       }
-      const Vec2 at = PositionOf(target);
+      const Vec2 at = BodyOf(target);
       const Vec2 to = at - PositionOf(hero);
       const float distance = std::hypot(to.x, to.y);
-      // Hero 1 strikes the way it faces: near its foe, it first turns to it (a step its way).
-      const bool turned = who == 2 || distance <= kArrived || FacingOf(hero) == FacingToward(to);
-      if (distance > kStrikeReach || !turned) Steer(who, at);
+      // Near it, hero 1 first lines up with it across the shorter way, then walks straight in, so
+      // that it faces what it strikes.
+      Vec2 goal = at;
+      if (who == 1 && distance < kLineUp) {
+        if (std::fabs(to.x) <= std::fabs(to.y) && std::fabs(to.x) > kArrived) goal = Vec2(at.x, PositionOf(hero).y);
+        if (std::fabs(to.x) > std::fabs(to.y) && std::fabs(to.y) > kArrived) goal = Vec2(PositionOf(hero).x, at.y);
+      }
+      if (who == 1) inReach = distance <= kStrikeReach || Gap(hero, target) <= kBladeReach;
+      if (distance > kStrikeReach && !(who == 1 && inReach)) Steer(who, goal);
       else StopWalking(who);
       if (who == 2 && distance > 0.0f) Aim(to * (1.0f / distance));
-      if (who == 2 || (distance <= kStrikeReach && turned)) strikers |= who;
     }
-    StrikeStep(strikers, frame);
-    StrikeStep(3 & ~strikers, 1);
+    StrikeStep(1, target != nullptr && inReach ? frame : 1);
+    StrikeStep(2, target != nullptr ? frame : 1);
     Step();
   }
   ADD_FAILURE() << foes.front() << " still stands after " << maxFrames << " frames";
+  return false;
+}
+
+bool PlayScriptRunner::Shoot(const std::string& name, int maxFrames) {
+  int id = -1;  // the one chosen, kept wherever the blows drive it; none yet: the heroes wait
+  const std::string startLevel = mLevel;
+  for (int frame = 0; frame < maxFrames; ++frame) {
+    if (id < 0 && mWorld.Hero(2) != nullptr)
+      if (const Entity* nearest = NearestFoe({name}, mWorld.Position(2))) id = nearest->mId;
+    const Entity* foe = id >= 0 ? FindEntityById("game", id) : nullptr;
+    if ((id >= 0 && !StillFights(foe)) || mLevel != startLevel || mWorld.Hero(2) == nullptr) {
+      StopWalking(1);
+      StopWalking(2);
+      StrikeStep(3, 1);
+      Aim(Vec2());
+      return true;
+    }
+    const Vec2 to = foe != nullptr ? BodyOf(foe) - mWorld.Position(2) : Vec2();
+    const float distance = std::hypot(to.x, to.y);
+    if (distance > kShotReach) Steer(2, BodyOf(foe));
+    else StopWalking(2);
+    if (distance > 0.0f) Aim(to * (1.0f / distance));
+    // Hero 2 holds its trigger down: it shoots as often as its orbs let it.
+    mWorld.Pad(2).SetTrigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, foe != nullptr ? 32767 : 0);
+    // Hero 1 keeps by hero 2 and, standing there, strikes at whatever comes near.
+    const Vec2 apart = mWorld.Hero(1) != nullptr ? mWorld.Position(2) - mWorld.Position(1) : Vec2();
+    const bool following = std::hypot(apart.x, apart.y) > kBeside;
+    if (following) Steer(1, mWorld.Position(2));
+    else StopWalking(1);
+    if (!following || frame % kStrikeEvery != 0) StrikeStep(1, frame);
+    Step();
+  }
+  StopWalking(1);
+  StopWalking(2);
+  StrikeStep(3, 1);
+  Aim(Vec2());
+  ADD_FAILURE() << name << (id < 0 ? " never showed to be shot" : " still stands") << " after " << maxFrames
+                << " frames";
   return false;
 }
 

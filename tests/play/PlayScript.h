@@ -17,9 +17,16 @@
 //                        must be one) and the strikes end once it is down (shots from where it stands)
 //   fight BOSS [FOE...] [MAX]  both heroes close in on the nearest of the entities of space "game"
 //                        so named that shows and can be hurt (not a statue, a hidden or shielded
-//                        one) and strike it (hero 2 shooting on the way, hero 1 once near and
-//                        turned to it), until BOSS is gone or out of health; fails when there is
-//                        no BOSS to fight, or when it still stands after MAX frames (default 1200)
+//                        one) and strike it (hero 2 shooting on the way, hero 1 once its blade
+//                        reaches, lined up with it), until BOSS is gone or out of health (of several
+//                        so named, the nearest that can be hurt when the fight begins); fails when
+//                        there is no BOSS to fight, or when it still stands after MAX frames
+//                        (default 1200)
+//   shoot NAME [MAX]     hero 2 shoots the nearest of the entities of space "game" so named that
+//                        shows and can be hurt, from afar: it walks no nearer than its shots'
+//                        reach, aims at it and holds its trigger down until it is gone or out of
+//                        health, while hero 1 keeps close by and strikes at whatever comes near;
+//                        fails when it still stands after MAX frames (default 600)
 //   carry NAME X Y [MAX] both heroes walk side by side so that the entity NAME of space "game", one
 //                        that keeps by them (the purity crystal hovers about their midpoint),
 //                        comes to the world point; fails when it is not there within MAX frames
@@ -74,6 +81,7 @@ class PlayScriptRunner {
   bool Walk(int who, const Vec2& target, int maxFrames, bool untilFrozen = false, bool orFrozen = false);
   bool Strike(int who, int count, const std::string& at);
   bool Fight(const std::vector<std::string>& foes, int maxFrames);
+  bool Shoot(const std::string& name, int maxFrames);
   bool GoTo(int who, const std::string& name, int maxFrames);
   bool Carry(const std::string& name, const Vec2& target, int maxFrames);
   bool WaitForLevel(const std::string& name, int maxFrames);
@@ -92,6 +100,16 @@ class PlayScriptRunner {
   size_t mLastEntities = 0;
   bool mStartShotPending = true;
   int mHeldWalkKey = 0;  // hero 1's walking key held now, or 0
+  // How each hero walks: where it stood when last steered, the frames it has walked without
+  // moving, the frames of a step aside left and its side.
+  struct Gait {
+    bool walking = false;
+    Vec2 last;
+    int blocked = 0;
+    int sidestep = 0;
+    bool left = false;
+  };
+  Gait mGait[2];
 };
 
 // Hero 1's health as the heroes' shared bar shows it (-1 without a hero), and every entity in

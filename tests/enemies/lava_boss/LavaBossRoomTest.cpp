@@ -113,11 +113,14 @@ TEST(LavaBossRoom, ItsDeathKillsTheSquirtsAndRaisesTheGateWhoseTouchLeadsToTheWa
   EXPECT_NEAR(gate->Get<Transform>()->mPosition.y, 80.0f - 200.0f, 25.0f);
   SaveScreenshot(world.Picture(), "LavaBossGate.png");
 
-  // Hero 1 walks into the gate: the cutscene plays and the walk back begins.
+  // Hero 1 walks through the remains into the gate: they burn nobody any more, the cutscene plays
+  // and the walk back begins.
   Transform* hero = world.Hero(1)->Get<Transform>();
   hero->mPosition = gate->Get<Transform>()->mPosition + Vec2(0, 100);
   hero->mDirty = true;
+  const int before = world.Hero(1)->Get<HealthLogic>()->mCurrentHealth;
   world.HoldKey('w', 10);
+  EXPECT_EQ(world.Hero(1)->Get<HealthLogic>()->mCurrentHealth, before) << "the fallen boss's touch hurts";
   // The slides last ten seconds while the walk back loads on the preload worker; each frame waits
   // for the worker first, so a slow machine changes nothing but the wall time.
   for (int n = 0; n < 80 && CurrentLevel->mName != "walkback_1"; ++n) {
