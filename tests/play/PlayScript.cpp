@@ -437,9 +437,8 @@ const Entity* NearestFoe(const std::vector<std::string>& names, const Vec2& from
 
 bool PlayScriptRunner::Fight(const std::vector<std::string>& foes, int maxFrames) {
   // A boss that is not there has not been called (or was met before): nothing to fight is a fault.
-  bool standing = false;
-  for (const Entity* foe : GetSpace("game")->mEntities.FindAllByName(foes.front())) standing = standing || StillFights(foe);
-  if (!standing) {
+  // (One that is there but cannot be hurt yet, a pillar still rising, is waited for.)
+  if (GetSpace("game")->mEntities.FindAllByName(foes.front()).Size() == 0) {
     ADD_FAILURE() << "no " << foes.front() << " to fight";
     return false;
   }
